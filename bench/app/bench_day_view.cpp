@@ -2,15 +2,8 @@
 // program up to its first painted page, as a whole process.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QLocalSocket>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-#include <cstdlib>
-
 #include "bench_program.h"
+#include "support/program_start.h"
 #include "shell/app_state.h"
 
 namespace {
@@ -25,44 +18,10 @@ void BM_DayViewPaint(benchmark::State& state) {
 BENCHMARK(BM_DayViewPaint)->Unit(benchmark::kMillisecond);
 
 // From process start to a program that has painted its day view and runs
-// its message loop: the main window and the day view are made and painted
-// before the loop starts, and only the running loop answers a second start
-// on the instance socket. The benchmark plays that second start.
-bool AnswersASecondStart(const QString& socketPath) {
-  QLocalSocket socket;
-  socket.connectToServer(socketPath);
-  if (!socket.waitForConnected(100)) return false;
-  socket.write("forward\n");
-  socket.waitForBytesWritten(1000);
-  return socket.waitForReadyRead(2000) && socket.readAll() == "ok\n";
-}
-
+// its message loop.
 void BM_StartupToFirstPaint(benchmark::State& state) {
-  QTemporaryDir root;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("LICHTORAVAN_ROOT", root.path());
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  const QString socketPath =
-      QDir(root.path()).filePath(QString::fromUtf8("LICHTORAVAN Lịch Toravan 3.0.instance"));
-  for (auto _ : state) {
-    QProcess program;
-    program.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
-    program.start(LICHTORAVAN_EXE, {});
-    bool ready = false;
-    while (!ready && clock.elapsed() < 10000 && program.state() != QProcess::NotRunning) {
-      ready = AnswersASecondStart(socketPath);
-      if (!ready) QThread::msleep(2);
-    }
-    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-    program.kill();
-    program.waitForFinished(3000);
-    if (!ready) {
-      state.SkipWithError("the program did not start");
-      break;
-    }
-  }
+  bench::TimeStartToAnswer(state, LICHTORAVAN_EXE, {},
+                           QString::fromUtf8("LICHTORAVAN Lịch Toravan 3.0.instance"));
 }
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 

@@ -4,13 +4,10 @@
 // program's start on the same machine.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QLocalSocket>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdlib>
+
+#include "support/program_start.h"
 
 #include "platform/clock.h"
 #include "platform/registry.h"
@@ -91,53 +88,15 @@ void BM_TodayTickWithoutChange(benchmark::State& state) {
 }
 BENCHMARK(BM_TodayTickWithoutChange)->Unit(benchmark::kMicrosecond);
 
-bool AnswersASecondStart(const QString& socketPath) {
-  QLocalSocket socket;
-  socket.connectToServer(socketPath);
-  if (!socket.waitForConnected(100)) return false;
-  socket.write("forward\n");
-  socket.waitForBytesWritten(1000);
-  return socket.waitForReadyRead(2000) && socket.readAll() == "ok\n";
-}
-
 // From process start until the program's running loop answers on its
 // instance socket (the host creates, lays out and paints its item before).
-// `args` empty: none; else the socket's path is the one argument.
-void StartToAnswer(benchmark::State& state, const char* program, const QStringList& args,
-                   const QString& socketName) {
-  QTemporaryDir root;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("LICHTORAVAN_ROOT", root.path());
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  const QString socketPath = QDir(root.path()).filePath(socketName);
-  for (auto _ : state) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, args.isEmpty() ? QStringList{} : QStringList{socketPath});
-    bool ready = false;
-    while (!ready && clock.elapsed() < 10000 && process.state() != QProcess::NotRunning) {
-      ready = AnswersASecondStart(socketPath);
-      if (!ready) QThread::msleep(2);
-    }
-    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-    process.kill();
-    process.waitForFinished(3000);
-    if (!ready) {
-      state.SkipWithError("the program did not start");
-      break;
-    }
-  }
-}
-
 void BM_HostStartToFirstPaint(benchmark::State& state) {
-  StartToAnswer(state, TORAVAN_TODAY, {}, "TodayScreen Today.instance");
+  bench::TimeStartToAnswer(state, TORAVAN_TODAY, {}, "TodayScreen Today.instance");
 }
 BENCHMARK(BM_HostStartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 void BM_MinimalQtStart(benchmark::State& state) {
-  StartToAnswer(state, MINIMAL_QT_PROGRAM, {"socket"}, "minimal.instance");
+  bench::TimeStartToAnswer(state, MINIMAL_QT_PROGRAM, {"%SOCKET%"}, "minimal.instance");
 }
 BENCHMARK(BM_MinimalQtStart)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
