@@ -17,12 +17,11 @@ void BM_DayViewPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_DayViewPaint)->Unit(benchmark::kMillisecond);
 
-// From process start to a program that has painted its day view and runs
-// its message loop.
+// From process start until the program has made and painted its main window
+// and day view, saved the screen as PNG and ended.
 void BM_StartupToFirstPaint(benchmark::State& state) {
-  bench::TimeStartToAnswer(state, LICHTORAVAN_EXE, {},
-                           QString::fromUtf8("LICHTORAVAN Lịch Toravan 3.0.instance"));
+  bench::TimeStartToScreenshot(state, LICHTORAVAN_EXE, {"--screenshot", "%ROOT%/start.png"});
 }
-BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(15)->UseManualTime();
 
 }  // namespace

@@ -1,63 +1,58 @@
-// Times a program's start as a whole process: from starting it in a fresh
-// temporary device until its running message loop answers a second start on
-// its single-instance socket. The programs make, lay out and paint their
-// first window before their loop runs, so the answer marks the first paint.
+// Times a program's start as a whole process in a fresh temporary device:
+// from starting it until it has painted its screen, saved it as PNG and
+// ended (--screenshot), which marks its first paint for certain.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
+#include <algorithm>
+#include <vector>
 
 namespace bench {
 
-// Plays a second start: the request the single-instance server takes
-// ("forward", no activation token, no menu command); true on its answer.
-inline bool AnswersASecondStart(const QString& socketPath) {
-  QLocalSocket socket;
-  socket.connectToServer(socketPath);
-  if (!socket.waitForConnected(100)) return false;
-  socket.write("forward - 0\n");
-  socket.waitForBytesWritten(1000);
-  QByteArray answer;
-  while (!answer.contains('\n') && socket.waitForReadyRead(2000)) answer += socket.readAll();
-  return answer == "ok\n";
+// Runs `program` to its end: nanoseconds, or -1 when it failed.
+inline qint64 RunOnce(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+  QProcess process;
+  process.setProcessEnvironment(env);
+  QElapsedTimer clock;
+  clock.start();
+  process.start(program, args);
+  const bool ended = process.waitForFinished(10000);
+  const qint64 elapsed = clock.nsecsElapsed();
+  if (!ended) process.kill();
+  return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? elapsed : -1;
 }
 
-// Starts `program` with `args` for each iteration, `socketName` being the
-// name of its instance socket in the device folder; "%SOCKET%" in `args`
-// stands for that socket's path.
-inline void TimeStartToAnswer(benchmark::State& state, const QString& program, QStringList args,
-                              const QString& socketName) {
+// Runs `program` with `args` (where "%ROOT%" stands for the device folder)
+// once per iteration. One untimed run comes first, so the timed ones are the
+// everyday start, not the first one that installs the device's files. The
+// median of the iterations is the "median_ms" counter.
+inline void TimeStartToScreenshot(benchmark::State& state, const QString& program, QStringList args) {
   QTemporaryDir root;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("LICHTORAVAN_ROOT", root.path());
   env.insert("QT_QPA_PLATFORM", "offscreen");
-  const QString socketPath = QDir(root.path()).filePath(socketName);
-  args.replaceInStrings(QStringLiteral("%SOCKET%"), socketPath);
+  args.replaceInStrings(QStringLiteral("%ROOT%"), root.path());
+  if (RunOnce(program, args, env) < 0) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
+  std::vector<double> times;
   for (auto _ : state) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, args);
-    bool ready = false;
-    while (!ready && clock.elapsed() < 10000 && process.state() != QProcess::NotRunning) {
-      ready = AnswersASecondStart(socketPath);
-      if (!ready) QThread::msleep(2);
-    }
-    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-    process.kill();
-    process.waitForFinished(3000);
-    if (!ready) {
+    const qint64 elapsed = RunOnce(program, args, env);
+    if (elapsed < 0) {
       state.SkipWithError("the program did not start");
       break;
     }
+    times.push_back(static_cast<double>(elapsed) / 1e9);
+    state.SetIterationTime(times.back());
   }
+  if (times.empty()) return;
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  state.counters["median_ms"] = times[times.size() / 2] * 1e3;
 }
 
 }  // namespace bench

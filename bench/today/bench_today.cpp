@@ -88,16 +88,17 @@ void BM_TodayTickWithoutChange(benchmark::State& state) {
 }
 BENCHMARK(BM_TodayTickWithoutChange)->Unit(benchmark::kMicrosecond);
 
-// From process start until the program's running loop answers on its
-// instance socket (the host creates, lays out and paints its item before).
+// From process start until the host has made, laid out and painted its item
+// and saved the screen, beside a minimal Qt program that shows one line of
+// text and saves its window the same way.
 void BM_HostStartToFirstPaint(benchmark::State& state) {
-  bench::TimeStartToAnswer(state, TORAVAN_TODAY, {}, "TodayScreen Today.instance");
+  bench::TimeStartToScreenshot(state, TORAVAN_TODAY, {"--screenshot", "%ROOT%/host.png"});
 }
-BENCHMARK(BM_HostStartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_HostStartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(15)->UseManualTime();
 
 void BM_MinimalQtStart(benchmark::State& state) {
-  bench::TimeStartToAnswer(state, MINIMAL_QT_PROGRAM, {"%SOCKET%"}, "minimal.instance");
+  bench::TimeStartToScreenshot(state, MINIMAL_QT_PROGRAM, {"%ROOT%/minimal.png"});
 }
-BENCHMARK(BM_MinimalQtStart)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_MinimalQtStart)->Unit(benchmark::kMillisecond)->Iterations(15)->UseManualTime();
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Bitmap and icon resources of the program, by number: bitmap N is
 // ":/res/bitmap/N.bmp" (a BMP whose header tells its bits per pixel and
 // pixels per metre), icon N is ":/res/icon/N.png".
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QtEndian>
 
 #include "gdi_internal.h"
@@ -14,6 +16,15 @@ QString ResourcePath(const char* kind, int id, const char* suffix) {
   const QString& testFolder = detail::g_testSeams.resourceFolder;
   const QString folder = testFolder.isEmpty() ? QStringLiteral(":/res") : testFolder;
   return QStringLiteral("%1/%2/%3.%4").arg(folder, QLatin1String(kind)).arg(id).arg(QLatin1String(suffix));
+}
+
+// Reads a resource picture in the one format it is stored in. Without
+// format detection Qt uses its own decoder at once instead of loading every
+// image plug-in to ask whether it reads the picture.
+QImage ReadResourceImage(QIODevice* device, const char* format) {
+  QImageReader reader(device, format);
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 template <typename T>
@@ -41,7 +52,9 @@ bool ReadBitmapResource(int id, BitmapResource* out) {
   } else {
     return false;
   }
-  out->image = QImage::fromData(bytes, "BMP");
+  QBuffer buffer;
+  buffer.setData(bytes);
+  out->image = ReadResourceImage(&buffer, "BMP");
   return !out->image.isNull();
 }
 
@@ -60,7 +73,8 @@ HBITMAP LoadBitmapResource(int id, UINT flags) {
 HBITMAP LoadBitmap(HINSTANCE, int id) { return LoadBitmapResource(id, LR_DEFAULTCOLOR); }
 
 HICON LoadIcon(HINSTANCE, int id) {
-  QImage image(ResourcePath("icon", id, "png"));
+  QFile file(ResourcePath("icon", id, "png"));
+  const QImage image = ReadResourceImage(&file, "PNG");
   if (image.isNull()) return nullptr;
   auto* icon = new IconObject;
   icon->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
