@@ -290,11 +290,7 @@ HWND CreateTodayScreen() {
   const HWND window = CreateWindowExW(0, kTodayScreenClass, kTodayScreenTitle, WS_VISIBLE,
                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                       0, 0, nullptr, 0);
-  if (!window) return 0;
-  SetFocus(window);
-  // Paint the screen and its item now, as the home screen shows at once;
-  // the message loop (and the answer to a second start) comes after.
-  UpdateWindow(window);
+  if (window) SetFocus(window);
   return window;
 }
 
