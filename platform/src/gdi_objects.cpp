@@ -34,7 +34,7 @@ PenObject* StockPen(COLORREF c, int style = PS_SOLID) {
 // The system font: Tahoma of 12/96 inch, the size of the handheld's dialogs.
 FontObject* StockFont() {
   LOGFONTW lf;
-  lf.lfHeight = -detail::ScreenPixels(12);
+  lf.lfHeight = -detail::ScreenPixels(detail::kSystemFontUnits);
   lf.lfWeight = FW_NORMAL;
   std::u16string_view face = u"Tahoma";
   std::copy(face.begin(), face.end(), lf.lfFaceName);

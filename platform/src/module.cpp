@@ -1,5 +1,6 @@
 // Plug-in libraries loaded with dlopen; ordinals are looked up in the
-// library's own table of exported names.
+// library's own table of exported names. A bare system library name
+// ("aygshell.dll") gives the platform's own library of that name.
 #include "platform/module.h"
 
 #include <dlfcn.h>
@@ -7,11 +8,13 @@
 #include <string>
 
 #include "name_key.h"
+#include "system_modules.h"
 
 namespace plat {
 
 struct ModuleObject {
-  void* library = nullptr;
+  void* library = nullptr;                             // a loaded plug-in
+  const detail::SystemExport* systemExports = nullptr;  // or a system library
 };
 
 namespace {
@@ -19,13 +22,22 @@ namespace {
 std::string Utf8Of(const WCHAR* text) { return detail::FromWide(text).toStdString(); }
 
 DllEntryProc EntryOf(HMODULE module) {
+  if (!module->library) return nullptr;
   return reinterpret_cast<DllEntryProc>(dlsym(module->library, "DllMain"));
+}
+
+FARPROC SystemExportOf(HMODULE module, const std::string& name) {
+  for (const detail::SystemExport* e = module->systemExports; e->name; ++e)
+    if (name == e->name) return e->function;
+  return nullptr;
 }
 
 }  // namespace
 
 HMODULE LoadLibraryW(const WCHAR* hostPath) {
   if (!hostPath || !*hostPath) return nullptr;
+  if (const detail::SystemExport* exports = detail::SystemModuleExports(hostPath))
+    return new ModuleObject{nullptr, exports};
   void* library = dlopen(Utf8Of(hostPath).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return nullptr;
   auto* module = new ModuleObject{library};
@@ -40,6 +52,8 @@ HMODULE LoadLibraryW(const WCHAR* hostPath) {
 FARPROC GetProcAddressW(HMODULE module, const WCHAR* nameOrOrdinal) {
   if (!module || !nameOrOrdinal) return nullptr;
   const auto value = reinterpret_cast<std::uintptr_t>(nameOrOrdinal);
+  if (module->systemExports)
+    return value <= 0xFFFF ? nullptr : SystemExportOf(module, Utf8Of(nameOrOrdinal));
   std::string name;
   if (value <= 0xFFFF) {
     const auto* table =
@@ -60,7 +74,7 @@ FARPROC GetProcAddressW(HMODULE module, const WCHAR* nameOrOrdinal) {
 BOOL FreeLibrary(HMODULE module) {
   if (!module) return FALSE;
   if (DllEntryProc entry = EntryOf(module)) entry(module, DLL_PROCESS_DETACH, nullptr);
-  const bool closed = dlclose(module->library) == 0;
+  const bool closed = !module->library || dlclose(module->library) == 0;
   delete module;
   return closed ? TRUE : FALSE;
 }

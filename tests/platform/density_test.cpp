@@ -8,7 +8,9 @@
 #include "platform/imagelist.h"
 #include "platform/paint_recorder.h"
 #include "platform/testhooks.h"
+#include "platform/module.h"
 #include "platform/screen.h"
+#include "platform/uimetrics.h"
 
 using namespace plat;
 using gdi_test::Canvas;
@@ -291,6 +293,53 @@ TEST_F(ScaledImageList, ZeroCellWidthLoadsSquareImagesUnscaled) {
   ASSERT_NE(list, nullptr);
   ExpectCellsApart(list, 5, 16, true);
   ImageList_Destroy(list);
+}
+
+// The shell's text size, looked up by name as programs do: the system font's
+// 12 logical pixels, that is 9 points, at every density.
+TEST_F(ScreenDensity, TheShellTellsTheSystemTextSizeAtEachDensity) {
+  struct MetricCase {
+    int dpi;
+    SHUIMETRIC metric;
+    DWORD value;
+  };
+  const MetricCase cases[] = {
+      {96, SHUIM_FONTSIZE_POINT, 900},       {192, SHUIM_FONTSIZE_POINT, 900},
+      {131, SHUIM_FONTSIZE_POINT, 900},      {96, SHUIM_FONTSIZE_PIXEL, 12},
+      {192, SHUIM_FONTSIZE_PIXEL, 24},       {192, SHUIM_FONTSIZE_PERCENTAGE, 100},
+  };
+  for (const MetricCase& c : cases) {
+    SetScreenDpi(c.dpi);
+    HMODULE shell = LoadLibraryW(u"AygShell.DLL");  // system names ignore case
+    ASSERT_NE(shell, nullptr);
+    const auto query = reinterpret_cast<SHGetUIMetricsProc>(GetProcAddressW(shell, u"SHGetUIMetrics"));
+    ASSERT_NE(query, nullptr);
+    DWORD value = 0, required = 0;
+    EXPECT_EQ(query(c.metric, &value, sizeof value, &required), S_OK);
+    EXPECT_EQ(value, c.value) << c.dpi << " dpi, metric " << c.metric;
+    EXPECT_EQ(required, sizeof(DWORD));
+    EXPECT_TRUE(FreeLibrary(shell));
+  }
+}
+
+TEST_F(ScreenDensity, TheShellRefusesWhatItCannotAnswer) {
+  HMODULE shell = LoadLibraryW(kShellLibrary);
+  ASSERT_NE(shell, nullptr);
+  const auto query = reinterpret_cast<SHGetUIMetricsProc>(GetProcAddressW(shell, u"SHGetUIMetrics"));
+  ASSERT_NE(query, nullptr);
+  DWORD value = 7, required = 0;
+  EXPECT_EQ(query(SHUIM_FONTSIZE_POINT, &value, 2, &required), E_NOT_SUFFICIENT_BUFFER);
+  EXPECT_EQ(required, sizeof(DWORD));
+  EXPECT_EQ(query(SHUIM_FONTSIZE_POINT, nullptr, 4, nullptr), E_NOT_SUFFICIENT_BUFFER);
+  EXPECT_EQ(query(SHUIM_INVALID, &value, sizeof value, nullptr), E_INVALIDARG);
+  EXPECT_EQ(query(static_cast<SHUIMETRIC>(4), &value, sizeof value, nullptr), E_INVALIDARG);
+  EXPECT_EQ(value, 7u);
+  // Only what the library has, by name: no ordinals, no other names.
+  EXPECT_EQ(GetProcAddressW(shell, MAKEINTRESOURCEW(1)), nullptr);
+  EXPECT_EQ(GetProcAddressW(shell, u"SHGetUIMetric"), nullptr);
+  EXPECT_TRUE(FreeLibrary(shell));
+  // A bare name the system has no library for is looked for as a file.
+  EXPECT_EQ(LoadLibraryW(u"coredll.dll"), nullptr);
 }
 
 }  // namespace

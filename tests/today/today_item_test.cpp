@@ -109,6 +109,36 @@ TEST_F(TodayItemTest, HeightFollowsTheViewAndTheLines) {
   }
 }
 
+// The main font takes the system's text size (9 points) from the shell; a
+// change of it reaches the main font only while the item has no size of its
+// own, and a chosen size applies at the next paint.
+TEST_F(TodayItemTest, TheMainFontFollowsTheSystemTextSizeUnlessASizeIsChosen) {
+  for (const int dpi : {96, 192}) {
+    Load(480, 640, dpi);
+    EXPECT_EQ(TodayItem().mainLogFont.lfHeight, dpi == 96 ? -12 : -24) << dpi;
+    EXPECT_EQ(TodayItem().mainLogFont.lfWeight, FW_BOLD);
+    Unload();
+  }
+  Load(480, 640, 96);
+  const HWND window = CreateItem();
+  ASSERT_NE(window, 0u);
+  TodayItemState& item = TodayItem();
+  const UINT metricChange = RegisterWindowMessageW(u"SH_UIMETRIC_CHANGE");
+  item.settings.itemFontSize = 2;  // "Trung bình": 8 points
+  MoveWindow(window, 0, 0, 480, 60, true);
+  const int paints = item.paintCount;
+  InvalidateRect(window, nullptr, false);
+  test::PumpEvents();
+  ASSERT_GT(item.paintCount, paints);
+  EXPECT_EQ(item.mainLogFont.lfHeight, -10);
+  EXPECT_EQ(SendMessageW(window, metricChange, 0, 0), 0);
+  EXPECT_EQ(item.mainLogFont.lfHeight, -10);
+  item.settings.itemFontSize = 0;
+  SendMessageW(window, metricChange, 0, 0);
+  EXPECT_EQ(item.mainLogFont.lfHeight, -12);
+  EXPECT_NE(item.mainFont, nullptr);
+}
+
 TEST_F(TodayItemTest, ADisabledItemGetsNoWindow) {
   Load();
   TODAYLISTITEM listItem;

@@ -182,7 +182,12 @@ LRESULT ItemWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     InvalidateRect(hwnd, nullptr, false);
     return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
-  if (msg != 0 && msg == item.uiMetricMessage) return 0;  // the system offers no UI metrics
+  if (msg != 0 && msg == item.uiMetricMessage) {
+    // The system's text size changed: the main font follows it unless the
+    // user chose a size of the item's own.
+    if (item.settings.itemFontSize == 0) BuildTodayFonts(item);
+    return 0;
+  }
   switch (msg) {
     case WM_CREATE:
       item.window = hwnd;

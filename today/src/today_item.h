@@ -99,7 +99,8 @@ plat::LRESULT AnswerHeightQuery(TodayItemState& item, plat::TODAYLISTITEM* listI
 void LaunchMainProgram(const TodayItemState& item);
 void StartClockProgram();
 
-// Builds the fonts (main from the system font, bold, 8.25 points).
+// Builds the fonts: main from the system font, bold, at the system's text
+// size where the shell tells it (else 8.25 points); small 7, tiny 6.5 points.
 void BuildTodayFonts(TodayItemState& item);
 void DeleteTodayFonts(TodayItemState& item);
 // At the start of a paint: the main font at the item font size (1..3 and any
