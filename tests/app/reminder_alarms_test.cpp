@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_field.h"
+#include "platform/testing.h"
 
 namespace {
 
@@ -21,12 +22,7 @@ ReminderRecord Reminder(std::int16_t kind, bool solar, int day, int month, std::
   return r;
 }
 
-std::string When(const plat::UserNotification& n) {
-  char s[32];
-  std::snprintf(s, sizeof s, "%04d-%02d-%02d %02d:%02d:%02d", n.when.wYear, n.when.wMonth, n.when.wDay,
-                n.when.wHour, n.when.wMinute, n.when.wSecond);
-  return s;
-}
+std::string When(const plat::UserNotification& n) { return plat::test::FormatSystemTime(n.when); }
 
 // Which reminders give alarms, and the first of them from 16 April 2027.
 struct Case {

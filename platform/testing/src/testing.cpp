@@ -2,10 +2,11 @@
 #include "platform/testing.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
-#include <QElapsedTimer>
+#include <cstdio>
 
 #include "platform/device.h"
 #include "platform/msgbox.h"
@@ -231,5 +232,12 @@ std::unique_ptr<MessageBoxCapture> CaptureMessageBoxes() { return std::make_uniq
 
 QWidget* WidgetOf(HWND hwnd) { return detail::WidgetOf(hwnd); }
 HWND WindowOf(const QWidget* widget) { return detail::WindowOf(widget); }
+
+std::string FormatSystemTime(const SYSTEMTIME& t) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.wYear, t.wMonth, t.wDay, t.wHour,
+                t.wMinute, t.wSecond);
+  return text;
+}
 
 }  // namespace plat::test

@@ -1,6 +1,7 @@
 // The notifier's decisions: what is due, what counts as missed, what was
 // handled before, and when to wake.
 #include "alarm_plan.h"
+#include "platform/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,7 @@ SYSTEMTIME At(int year, int month, int day, int hour, int minute = 0, int second
   return t;
 }
 
-std::string Text(const SYSTEMTIME& t) {
-  char s[32];
-  std::snprintf(s, sizeof s, "%04d-%02d-%02d %02d:%02d:%02d", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
-                t.wSecond);
-  return s;
-}
+std::string Text(const SYSTEMTIME& t) { return plat::test::FormatSystemTime(t); }
 
 // The set of every case: A on 1 March 2028 08:00, B the same day 08:00:30,
 // C on 29 February 2028 07:00 (a leap day), D on 2 March 2028 08:00.

@@ -25,6 +25,9 @@ QImage GrabWindow(HWND hwnd);
 // The whole emulated screen: title band, windows and menu bar.
 QImage GrabScreen();
 
+// "YYYY-MM-DD hh:mm:ss": a time as tests print and compare it.
+std::string FormatSystemTime(const SYSTEMTIME& t);
+
 // Runs pending events (posted messages, paints, timers) for about `ms`
 // milliseconds (0: only what is pending now).
 void PumpEvents(int ms = 0);
