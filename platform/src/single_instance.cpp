@@ -23,6 +23,8 @@ constexpr char kNoToken[] = "-";
 constexpr char kAnswer[] = "ok\n";
 constexpr int kWaitMs = 3000;
 constexpr int kMaxTokenLength = 512;
+// The longest request line taken: the words, the longest token and a command.
+constexpr qint64 kMaxRequestLength = 32 + kMaxTokenLength;
 
 HWND g_instanceWindow = 0;
 
@@ -73,7 +75,12 @@ bool AskRunningInstance(const QString& path, UINT command) {
 void ServeRequest(QLocalSocket* socket) {
   QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
   QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-    if (!socket->canReadLine()) return;
+    if (!socket->canReadLine()) {
+      // A peer that sends more than a request without ending the line is
+      // cut off rather than buffered without end.
+      if (socket->bytesAvailable() > kMaxRequestLength) socket->abort();
+      return;
+    }
     const QList<QByteArray> words = socket->readLine().trimmed().split(' ');
     if (words.size() == 3 && words[0] == kRequest) {
       // Qt's Wayland window takes the token from the environment when it

@@ -2,6 +2,7 @@
 // per-window values, replaced procedures, painting, cross-process sends.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QProcess>
 
 #include "device_fixture.h"
@@ -10,6 +11,7 @@
 #include "platform/paint.h"
 #include "platform/remote.h"
 #include "platform/single_instance.h"
+#include "platform/storage.h"
 #include "win_fixture.h"
 
 using namespace plat;
@@ -276,6 +278,37 @@ TEST_F(WindowTest, ASecondStartBringsTheFirstForward) {
     EXPECT_EQ(GetActiveWindow(), first);
   }
   SetSingleInstanceWindow(0);
+}
+
+// The instance socket takes one request line of bounded length: a peer that
+// keeps sending without ending its line is cut off; a request is answered.
+TEST_F(WindowTest, TheInstanceSocketCutsOffAnEndlessRequest) {
+  ASSERT_TRUE(ClaimSingleInstance(u"PROBE", u"Dài"));
+  const QString path = QString::fromStdString((DeviceFolder() / "PROBE Dài.instance").string());
+  struct RequestCase {
+    QByteArray bytes;
+    bool answered;
+  };
+  const RequestCase cases[] = {
+      {QByteArray(64 * 1024, 'x'), false},
+      {"forward - 0\n", true},
+  };
+  for (const RequestCase& c : cases) {
+    QLocalSocket peer;
+    peer.connectToServer(path);
+    peer.write(c.bytes);
+    QByteArray answer;
+    QElapsedTimer waited;
+    waited.start();
+    while (peer.state() == QLocalSocket::ConnectedState && !answer.contains('\n') && waited.elapsed() < 5000) {
+      test::PumpEvents(10);
+      answer += peer.readAll();
+    }
+    EXPECT_EQ(answer == "ok\n", c.answered) << c.bytes.size() << " bytes";
+    if (!c.answered) {
+      EXPECT_NE(peer.state(), QLocalSocket::ConnectedState);
+    }
+  }
 }
 
 TEST_F(WindowTest, QuitEndsTheMessageLoopWithItsCode) {
