@@ -1,12 +1,13 @@
 #include "horoscope/horoscope_options.h"
 
 #include <charconv>
-#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "common/utf8.h"
 #include "horoscope/horoscope_chart.h"
 #include "lunarcalc.h"
+#include "platform/command_line.h"
 
 namespace {
 
@@ -42,45 +43,44 @@ bool ParseBirth(std::string_view text, HoroscopeOptions* o, std::string* error) 
 }  // namespace
 
 bool ParseHoroscopeOptions(int argc, char** argv, HoroscopeOptions* o, std::string* error) {
-  bool haveName = false, haveSex = false, haveBirth = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--horoscope") continue;
-    if (arg == "--json") {
-      o->json = true;
-      continue;
-    }
-    if (arg != "--name" && arg != "--sex" && arg != "--birth" && arg != "--year") {
-      *error = "Tham số không hợp lệ: " + std::string(arg);
-      return false;
-    }
-    if (i + 1 >= argc) {
-      *error = "Thiếu giá trị sau " + std::string(arg);
-      return false;
-    }
-    const std::string_view value = argv[++i];
-    if (arg == "--name") {
-      o->name = FromUtf8(value).substr(0, kChartNameUnits - 1);
-      haveName = true;
-    } else if (arg == "--sex") {
-      if (value != "nam" && value != "nu") {
-        *error = "Giới tính phải là nam hoặc nu: " + std::string(value);
-        return false;
-      }
-      o->male = value == "nam";
-      haveSex = true;
-    } else if (arg == "--birth") {
-      if (!ParseBirth(value, o, error)) return false;
-      haveBirth = true;
-    } else if (!Digits(value, 4, &o->viewingYear) || o->viewingYear < kHoroscopeFirstYear ||
-               o->viewingYear > kHoroscopeLastYear) {
-      *error = "Năm xem ngoài khoảng 1800..2199: " + std::string(value);
-      return false;
-    }
-  }
-  if (!haveName || !haveSex || !haveBirth) {
-    *error = !haveName ? "Thiếu --name" : !haveSex ? "Thiếu --sex nam|nu" : "Thiếu --birth \"YYYY-MM-DD HH:MM\"";
+  plat::DeclareCommandLineOption({"horoscope", "", "print a tử vi chart"});
+  plat::DeclareCommandLineOption({"name", "NAME", "the person's name"});
+  plat::DeclareCommandLineOption({"sex", "nam|nu", "the person's sex"});
+  plat::DeclareCommandLineOption({"birth", "YYYY-MM-DD HH:MM", "the birth, Gregorian, local time"});
+  plat::DeclareCommandLineOption({"year", "YYYY", "the viewing year (default this year)"});
+  plat::DeclareCommandLineOption({"json", "", "print the chart as JSON"});
+  // The line is read from a copy: what the options leave stays for the check
+  // below, and the caller's argv is untouched.
+  std::vector<char*> args(argv, argv + argc);
+  args.push_back(nullptr);
+  int count = argc;
+  if (!plat::ReadCommandLine(count, args.data(), error)) return false;
+  if (count > 1) {
+    *error = "Tham số không hợp lệ: " + std::string(args[1]);
     return false;
+  }
+  o->json = plat::CommandLineHas("json");
+  for (const char* required : {"name", "sex", "birth"}) {
+    if (plat::CommandLineHas(required)) continue;
+    const std::string_view missing = required;
+    *error = missing == "name" ? "Thiếu --name" : missing == "sex" ? "Thiếu --sex nam|nu" : "Thiếu --birth \"YYYY-MM-DD HH:MM\"";
+    return false;
+  }
+  o->name = FromUtf8(plat::CommandLineValue("name")).substr(0, kChartNameUnits - 1);
+  const std::string sex = plat::CommandLineValue("sex");
+  if (sex != "nam" && sex != "nu") {
+    *error = "Giới tính phải là nam hoặc nu: " + sex;
+    return false;
+  }
+  o->male = sex == "nam";
+  if (!ParseBirth(plat::CommandLineValue("birth"), o, error)) return false;
+  if (plat::CommandLineHas("year")) {
+    const std::string year = plat::CommandLineValue("year");
+    if (!Digits(year, 4, &o->viewingYear) || o->viewingYear < kHoroscopeFirstYear ||
+        o->viewingYear > kHoroscopeLastYear) {
+      *error = "Năm xem ngoài khoảng 1800..2199: " + year;
+      return false;
+    }
   }
   return true;
 }

@@ -56,7 +56,12 @@ bool ReadCommandLine(int& argc, char** argv, std::string* error) {
     }
     taken << argument;
     const bool valueFollows = !option->valueName.empty() && !argument.contains(QLatin1Char('='));
-    if (valueFollows && i + 1 < argc) taken << QString::fromLocal8Bit(argv[++i]);
+    if (valueFollows && i + 1 >= argc) {
+      // The programs speak Vietnamese to their users, errors included.
+      if (error) *error = "Thiếu giá trị sau " + argument.toStdString();
+      return false;
+    }
+    if (valueFollows) taken << QString::fromLocal8Bit(argv[++i]);
   }
   auto parser = std::make_unique<QCommandLineParser>();
   for (const CommandLineOption& o : Line().options)

@@ -82,7 +82,7 @@ TEST_F(CommandLineTest, AMissingValueIsAnErrorAndLeavesTheArguments) {
   Arguments args({"prog", "--title", "--dpi"});
   std::string error;
   EXPECT_FALSE(ReadCommandLine(args.argc, args.argv(), &error));
-  EXPECT_NE(error.find("dpi"), std::string::npos) << error;
+  EXPECT_EQ(error, "Thiếu giá trị sau --dpi");
   EXPECT_EQ(args.Left(), (std::vector<std::string>{"prog", "--title", "--dpi"}));
 }
 
