@@ -1,10 +1,10 @@
 #include "platform/autostart.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <filesystem>
 
 namespace plat {
 
@@ -64,6 +64,12 @@ bool SetAutostart(const char* entryName, const AutostartEntry& entry, bool on) {
   return !QFile::exists(path) || QFile::remove(path);
 }
 
-std::u16string RunningProgramPath() { return QCoreApplication::applicationFilePath().toStdU16String(); }
+// Read from the process itself, so it needs no application object (the
+// notifier's tools and the tests run without one).
+std::u16string RunningProgramPath() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::u16string() : self.u16string();
+}
 
 }  // namespace plat

@@ -2,7 +2,6 @@
 // the notifier's autostart entry.
 #include "platform/usernotify.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -191,8 +190,7 @@ BOOL CeSetUserNotifications(const WCHAR* app, const WCHAR* program, const WCHAR*
   if (!app || !IsNotificationAppName(app)) return 0;
   HKEY key = nullptr;
   if (RegCreateKeyExW(HKEY_CURRENT_USER, AppKey(app).c_str(), &key) != ERROR_SUCCESS) return 0;
-  const std::u16string self = QCoreApplication::applicationFilePath().toStdU16String();
-  const bool recorded = SetText(key, u"Program", program ? program : self) &&
+  const bool recorded = SetText(key, u"Program", program ? program : RunningProgramPath()) &&
                         SetText(key, u"Arguments", arguments ? arguments : u"");
   RegCloseKey(key);
   return recorded && WriteDeviceFile(NotificationSetPath(app), notifyformat::SerializeSet(set));

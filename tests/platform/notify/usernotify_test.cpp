@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "device_fixture.h"
 #include "platform/registry.h"
 
@@ -96,6 +98,12 @@ TEST_F(NotificationServiceTest, ASetReplacesTheProgramsEarlierSetAndRecordsItsOp
 
   ASSERT_TRUE(CeSetUserNotifications(u"LichToravan", u"/opt/lt/LichToravan", u"", {}));
   EXPECT_TRUE(ReadUserNotifications(u"LichToravan").empty());
+
+  // Without a program named, the opener is the program that set them.
+  ASSERT_TRUE(CeSetUserNotifications(u"Self", nullptr, nullptr, first));
+  const NotificationOpener self = ReadNotificationOpener(u"Self");
+  EXPECT_EQ(std::filesystem::path(self.program), std::filesystem::read_symlink("/proc/self/exe"));
+  EXPECT_EQ(self.arguments, u"");
 }
 
 TEST_F(NotificationServiceTest, NamesThatCouldLeaveTheFolderAreRefused) {
