@@ -2,7 +2,6 @@
 // for the Today item ToravanToday: loads the item library registered under
 // the item's key, shows its window over the theme's background, keeps its
 // height, selection and options, and takes up a new theme when told.
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "first_start.h"
 #include "host_window.h"
+#include "platform/autostart.h"
 #include "platform/command_line.h"
 #include "platform/device.h"
 #include "platform/single_instance.h"
@@ -31,9 +31,7 @@ constexpr char kUsage[] =
 
 // The item library next to this program.
 std::filesystem::path ItemLibraryPath() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return self.parent_path() / "libToravanToday.so";
+  return std::filesystem::path(plat::RunningProgramPath()).parent_path() / "libToravanToday.so";
 }
 
 }  // namespace
