@@ -2,12 +2,11 @@
 // for the Today item ToravanToday: loads the item library registered under
 // the item's key, shows its window over the theme's background, keeps its
 // height, selection and options, and takes up a new theme when told.
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <filesystem>
+#include <string>
 
 #include "first_start.h"
 #include "host_window.h"
