@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -26,8 +25,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 // The main program's single-instance name (its window class and title).
 constexpr char16_t kMainClass[] = u"LICHTORAVAN";
 constexpr char16_t kMainTitle[] = u"Lịch Toravan 3.0";
@@ -40,10 +37,15 @@ constexpr int kHostTitleBar = 26;
 constexpr int kHostLeft = 520;
 constexpr int kIconX = 10;
 constexpr int kIconY = kHostTitleBar + 10;
-// The item's rows at 96 dpi: the date row is 20 pixels high, the reminder
-// lines follow it.
+// The item's rows at 96 dpi: the date row is 20 pixels high; the reminder
+// lines or the personal row follow it.
 constexpr int kDateRowHeight = 20;
 constexpr int kItemBand = 110;  // the part of the host that the tests compare
+constexpr QRect kDateRow(0, 0, 480, kHostTitleBar + kDateRowHeight);
+constexpr QRect kBelowDateRow(0, kHostTitleBar + kDateRowHeight, 480,
+                          kItemBand - kHostTitleBar - kDateRowHeight);
+// The personal row's name, right of its bars and its "Mr:" or "Ms:".
+constexpr QRect kPersonalName(60, kHostTitleBar + kDateRowHeight, 420, 20);
 
 // The main program at its default screen (480x640, 192 dpi): the reminder
 // editor's alarm check box (its tap turns the alarm off) and the "ok" button
@@ -55,9 +57,18 @@ constexpr int kOkX = 441, kOkY = 26;
 // condition holds.
 constexpr int kStartLimitMs = 20000;
 constexpr int kChangeLimitMs = 10000;
-// The host asks the item for its height every 2 seconds; a picture left
-// unchanged this long after an action that saved nothing stays so.
+// The host asks the item for its height every 2 seconds: an action that
+// saved nothing must leave the item's picture as it was for longer than that.
 constexpr int kQuietMs = 3000;
+
+// The pixels of `area` dark enough to be text or the item's icon: the item's
+// white and the host's light background have none.
+int DarkPixels(const QImage& picture, const QRect& area) {
+  int dark = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) dark += qGray(picture.pixel(x, y)) < 128;
+  return dark;
+}
 
 bool WaitFor(const std::function<bool()>& condition, int limitMs) {
   QElapsedTimer timer;
@@ -202,14 +213,8 @@ class TodayEndToEndTest : public DeviceTest {
         << "the host did not paint the item's icon where the tap goes";
   }
 
-  // Whether the item's icon is painted: dark pixels in its square, which
-  // the white item and the host's background do not have.
   static bool IconShown(const QImage& host) {
-    if (host.size() != QSize(480, 640)) return false;
-    int dark = 0;
-    for (int y = kHostTitleBar; y < kHostTitleBar + 26; ++y)
-      for (int x = 0; x < 26; ++x) dark += qGray(host.pixel(x, y)) < 128;
-    return dark >= 10;
+    return host.size() == QSize(480, 640) && DarkPixels(host, QRect(0, kHostTitleBar, 26, 26)) >= 10;
   }
 
   void TapIcon() {
@@ -360,16 +365,16 @@ TEST_F(TodayEndToEndTest, SavingAReminderInTheMainProgramChangesTheItemsLines) {
   EXPECT_FALSE(std::filesystem::exists(Root() / "My Documents/LichToravan/dizireda.dat") &&
                std::filesystem::file_size(Root() / "My Documents/LichToravan/dizireda.dat") > 0);
 
-  // "Lưu dữ liệu": the item's date row stays, its reminder line appears.
+  // "Lưu dữ liệu": the item's date row stays, its reminder line appears
+  // below it where there was nothing.
+  ASSERT_EQ(DarkPixels(before, kBelowDateRow), 0);
   Keys({"F2"}, 1);
   Keys({"Down", "Down", "Return"}, 0);
   QImage after;
   EXPECT_TRUE(WaitFor([&] { return (after = ItemBand()) != before; }, kChangeLimitMs))
       << "the item's picture did not change after the save";
-  const QRect dateRow(0, 0, 480, kHostTitleBar + kDateRowHeight);
-  const QRect lines(0, kHostTitleBar + kDateRowHeight, 480, kItemBand - kHostTitleBar - kDateRowHeight);
-  EXPECT_EQ(after.copy(dateRow), before.copy(dateRow));
-  EXPECT_NE(after.copy(lines), before.copy(lines));
+  EXPECT_EQ(after.copy(kDateRow), before.copy(kDateRow));
+  EXPECT_GT(DarkPixels(after, kBelowDateRow), 50) << "no reminder line below the date row";
 
   std::vector<ReminderRecord> saved;
   ASSERT_TRUE(ReminderFile::Read(saved));
@@ -392,10 +397,14 @@ TEST_F(TodayEndToEndTest, SavingTheProfileInTheMainProgramChangesThePersonalRow)
   QThread::msleep(kQuietMs);
   EXPECT_EQ(ItemBand(), before) << "the item changed before the save";
 
-  Keys({"Return"});  // the dialog's "ok": saves and closes
+  // The dialog's "ok" saves and closes: the name appears in the personal row.
+  ASSERT_EQ(DarkPixels(before, kPersonalName), 0);
+  Keys({"Return"});
   QImage after;
   EXPECT_TRUE(WaitFor([&] { return (after = ItemBand()) != before; }, kChangeLimitMs))
       << "the item's picture did not change after the save";
+  EXPECT_EQ(after.copy(kDateRow), before.copy(kDateRow));
+  EXPECT_GT(DarkPixels(after, kPersonalName), 50) << "no name in the personal row";
   UserProfile saved;
   ASSERT_TRUE(ProfileFile::Read(saved));
   EXPECT_EQ(FieldText(saved.fullName), u"Nguyen Van An");
