@@ -4,6 +4,7 @@
 // reminder or the profile in the main program changes the item's picture.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -70,6 +71,13 @@ int DarkPixels(const QImage& picture, const QRect& area) {
   return dark;
 }
 
+// A process that ends with the test process even when that one is killed
+// (a time-out of the test runner), so that no X server or program outlives
+// the test. The main program, started by the host, ends with the X server.
+void EndWithTest(QProcess& process) {
+  process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 bool WaitFor(const std::function<bool()>& condition, int limitMs) {
   QElapsedTimer timer;
   timer.start();
@@ -96,6 +104,7 @@ class XServer {
   // Empty when the server runs; else why it did not start.
   std::string Start() {
     process_.setProcessChannelMode(QProcess::SeparateChannels);
+    EndWithTest(process_);
     process_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x700x24", "-nolisten", "tcp",
                             "-noreset"});
     if (!process_.waitForStarted(5000))
@@ -140,6 +149,7 @@ class TodayEndToEndTest : public DeviceTest {
     env_.insert("LICHTORAVAN_FAKE_NOW", "2026-01-01T10:15:00");
     host_.setProcessEnvironment(env_);
     host_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    EndWithTest(host_);
   }
 
   void TearDown() override {
