@@ -38,6 +38,7 @@ constexpr int kHostTitleBar = 26;
 constexpr int kHostLeft = 520;
 constexpr int kIconX = 10;
 constexpr int kIconY = kHostTitleBar + 10;
+constexpr int kDateTextX = 150;  // on the date row, in none of the item's tap zones
 // The item's rows at 96 dpi: the date row is 20 pixels high; the reminder
 // lines or the personal row follow it.
 constexpr int kDateRowHeight = 20;
@@ -227,10 +228,12 @@ class TodayEndToEndTest : public DeviceTest {
     return host.size() == QSize(480, 640) && DarkPixels(host, QRect(0, kHostTitleBar, 26, 26)) >= 10;
   }
 
-  void TapIcon() {
-    Tool("xdotool", {"mousemove", "--window", host_window_, QString::number(kIconX),
-                     QString::number(kIconY), "click", "1"});
+  void TapHost(int x, int y) {
+    Tool("xdotool", {"mousemove", "--window", host_window_, QString::number(x), QString::number(y),
+                     "click", "1"});
   }
+
+  void TapIcon() { TapHost(kIconX, kIconY); }
 
   // Processes of the real main program that run on this test's device.
   std::set<int> MainProgramPids() const {
@@ -305,10 +308,10 @@ class TodayEndToEndTest : public DeviceTest {
   // Opens a dialog of the main program from its "Mục chọn" menu: F2, the
   // keys that walk to the entry (opening `submenus` pop-ups), Return.
   void OpenFromMenu(const QStringList& walk, int submenus) {
-    Keys({"F2"}, 1);
-    Keys(walk, 1 + submenus);
-    Keys({"Return"}, 0);
-    WaitForMainScreenChange();
+    ASSERT_NO_FATAL_FAILURE(Keys({"F2"}, 1));
+    ASSERT_NO_FATAL_FAILURE(Keys(walk, 1 + submenus));
+    ASSERT_NO_FATAL_FAILURE(Keys({"Return"}, 0));
+    ASSERT_NO_FATAL_FAILURE(WaitForMainScreenChange());
   }
 
   QTemporaryDir runtime_;
@@ -322,6 +325,9 @@ class TodayEndToEndTest : public DeviceTest {
 
 TEST_F(TodayEndToEndTest, TheIconStartsTheMainProgramAndLaterBringsItForward) {
   ASSERT_NO_FATAL_FAILURE(StartHost(0x20));
+  // A tap on the date, right of the icon, starts nothing.
+  TapHost(kDateTextX, kIconY);
+  QThread::msleep(kQuietMs);
   EXPECT_FALSE(MainProgramAnswers());
   EXPECT_TRUE(MainProgramPids().empty());
 
@@ -378,8 +384,8 @@ TEST_F(TodayEndToEndTest, SavingAReminderInTheMainProgramChangesTheItemsLines) {
   // "Lưu dữ liệu": the item's date row stays, its reminder line appears
   // below it where there was nothing.
   ASSERT_EQ(DarkPixels(before, kBelowDateRow), 0);
-  Keys({"F2"}, 1);
-  Keys({"Down", "Down", "Return"}, 0);
+  ASSERT_NO_FATAL_FAILURE(Keys({"F2"}, 1));
+  ASSERT_NO_FATAL_FAILURE(Keys({"Down", "Down", "Return"}, 0));
   QImage after;
   EXPECT_TRUE(WaitFor([&] { return (after = ItemBand()) != before; }, kChangeLimitMs))
       << "the item's picture did not change after the save";
