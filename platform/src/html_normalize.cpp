@@ -56,4 +56,13 @@ QString NormalizeInlineNesting(const QString& html) {
   return out;
 }
 
+QString KeepLineBreaksWithTheirText(const QString& html) {
+  static const QRegularExpression kEndTagsThenBreak(
+      QStringLiteral(R"(((?:<\s*/\s*(?:b|i|u|font|span|strong|em)\s*>)+)(<\s*br\s*/?\s*>))"),
+      QRegularExpression::CaseInsensitiveOption);
+  QString out = html;
+  out.replace(kEndTagsThenBreak, QStringLiteral("\\2\\1"));
+  return out;
+}
+
 }  // namespace plat::detail

@@ -14,4 +14,10 @@ namespace plat::detail {
 // and text pass unchanged.
 QString NormalizeInlineNesting(const QString& html);
 
+// A line break written right after end tags of inline formatting ("small
+// text</font><br>") is moved before them, so that it takes the size of the
+// text it ends: the rich-text renderer would otherwise give that text's last
+// line the height of the surrounding (larger) size, a gap above it.
+QString KeepLineBreaksWithTheirText(const QString& html);
+
 }  // namespace plat::detail

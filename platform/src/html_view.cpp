@@ -63,7 +63,7 @@ void HtmlView::Render() {
   font.setPixelSize(ScreenPixels(kBaseFontHeight));
   document()->setDefaultFont(font);
   document()->setDocumentMargin(ScreenPixels(2));
-  setHtml(NormalizeInlineNesting(source_));
+  setHtml(KeepLineBreaksWithTheirText(NormalizeInlineNesting(source_)));
   verticalScrollBar()->setValue(0);
 }
 

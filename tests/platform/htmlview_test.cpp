@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QWheelEvent>
 
@@ -124,6 +125,26 @@ TEST_F(HtmlViewTest, CrosswiseEndTagsCloseAsInABrowser) {
   }
   Show({u"<b><i>a</b>z</i>"});
   EXPECT_TRUE(FormatOf(QString::fromUtf16(u"z")).fontItalic());
+}
+
+// A small line that wraps and ends with a break written after its end tags
+// keeps one line height: its last line has no gap above it.
+TEST_F(HtmlViewTest, AWrappedSmallLineKeepsItsLineHeight) {
+  const std::u16string names = u"Hoặc tinh, Thổ Phủ, Nguyệt Yếm, Hỏa Tai, Thiên Cương, Tiểu Hao, Đại Hao, Cửu Không.";
+  for (const std::u16string& close : {std::u16string(u"</font></font><br>"), std::u16string(u"</font><br></font>")}) {
+    SCOPED_TRACE(QString::fromStdU16String(close).toStdString());
+    Show({u"<font size = 1><font color=#000080><b>Sao xấu: </b>" + names + close, u"Tiếp theo"});
+    const QTextBlock block = Page()->findBlock(0);
+    ASSERT_TRUE(block.text().contains(QStringLiteral("Sao xấu")));
+    const QTextLayout* layout = block.layout();
+    const int next = static_cast<int>(block.text().indexOf(QStringLiteral("Tiếp theo")));
+    ASSERT_GT(next, 0);
+    int smallLines = 0;
+    while (smallLines < layout->lineCount() && layout->lineAt(smallLines).textStart() < next) ++smallLines;
+    ASSERT_GE(smallLines, 2) << "the line must wrap in the view";
+    for (int i = 1; i < smallLines; ++i)
+      EXPECT_NEAR(layout->lineAt(i).height(), layout->lineAt(0).height(), 0.5) << "line " << i;
+  }
 }
 
 TEST_F(HtmlViewTest, PlainTextIsShownAsWritten) {
