@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <string_view>
-#include <vector>
 
 #include "common/utf8.h"
 #include "horoscope/horoscope_chart.h"
@@ -49,16 +48,7 @@ bool ParseHoroscopeOptions(int argc, char** argv, HoroscopeOptions* o, std::stri
   plat::DeclareCommandLineOption({"birth", "YYYY-MM-DD HH:MM", "the birth, Gregorian, local time"});
   plat::DeclareCommandLineOption({"year", "YYYY", "the viewing year (default this year)"});
   plat::DeclareCommandLineOption({"json", "", "print the chart as JSON"});
-  // The line is read from a copy: what the options leave stays for the check
-  // below, and the caller's argv is untouched.
-  std::vector<char*> args(argv, argv + argc);
-  args.push_back(nullptr);
-  int count = argc;
-  if (!plat::ReadCommandLine(count, args.data(), error)) return false;
-  if (count > 1) {
-    *error = "Tham số không hợp lệ: " + std::string(args[1]);
-    return false;
-  }
+  if (!plat::ReadOptionsOnlyCommandLine(argc, argv, error)) return false;
   o->json = plat::CommandLineHas("json");
   for (const char* required : {"name", "sex", "birth"}) {
     if (plat::CommandLineHas(required)) continue;

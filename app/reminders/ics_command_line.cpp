@@ -1,6 +1,5 @@
 #include "reminders/ics_command_line.h"
 
-#include <cstring>
 #include <vector>
 
 #include "platform/command_line.h"
@@ -23,16 +22,7 @@ int ParseYears(const std::string& text, int lo, int hi) {
 bool ParseExportIcsOptions(int argc, char** argv, ExportIcsOptions* options, std::string* error) {
   plat::DeclareCommandLineOption({"export-ics", "FILE", "write the reminders as iCalendar to FILE"});
   plat::DeclareCommandLineOption({"years", "N", "years of events to write, 1 to 100 (default 10)"});
-  // The line is read from a copy: what the options leave stays for the check
-  // below, and the caller's argv is untouched.
-  std::vector<char*> args(argv, argv + argc);
-  args.push_back(nullptr);
-  int count = argc;
-  if (!plat::ReadCommandLine(count, args.data(), error)) return false;
-  if (count > 1) {
-    *error = "Tham số không hợp lệ: " + std::string(args[1]);
-    return false;
-  }
+  if (!plat::ReadOptionsOnlyCommandLine(argc, argv, error)) return false;
   if (!plat::CommandLineHas("export-ics")) {
     *error = "Thiếu tên file cần ghi";
     return false;

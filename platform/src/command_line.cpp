@@ -78,6 +78,18 @@ bool ReadCommandLine(int& argc, char** argv, std::string* error) {
   return true;
 }
 
+bool ReadOptionsOnlyCommandLine(int argc, char** argv, std::string* error) {
+  std::vector<char*> args(argv, argv + argc);
+  args.push_back(nullptr);
+  int count = argc;
+  if (!ReadCommandLine(count, args.data(), error)) return false;
+  if (count > 1) {
+    if (error) *error = "Tham số không hợp lệ: " + std::string(args[1]);
+    return false;
+  }
+  return true;
+}
+
 bool CommandLineHas(const std::string& name) {
   const auto& read = Line().read;
   return read && Declared(name) && read->isSet(QString::fromStdString(name));

@@ -86,6 +86,28 @@ TEST_F(CommandLineTest, AMissingValueIsAnErrorAndLeavesTheArguments) {
   EXPECT_EQ(args.Left(), (std::vector<std::string>{"prog", "--title", "--dpi"}));
 }
 
+// A command of options only refuses the first argument no option takes and
+// never changes the caller's arguments.
+TEST_F(CommandLineTest, AnOptionsOnlyCommandRefusesOtherArguments) {
+  struct OnlyCase {
+    std::vector<std::string> words;
+    std::string error;  // empty: read
+  };
+  const OnlyCase cases[] = {
+      {{"prog", "--export-ics", "a.ics", "--version"}, ""},
+      {{"prog", "--export-ics", "a.ics", "extra", "--colour"}, "Tham số không hợp lệ: extra"},
+      {{"prog", "--colour"}, "Tham số không hợp lệ: --colour"},
+      {{"prog", "--dpi"}, "Thiếu giá trị sau --dpi"},
+  };
+  for (const OnlyCase& c : cases) {
+    Arguments args(c.words);
+    std::string error;
+    EXPECT_EQ(ReadOptionsOnlyCommandLine(args.argc, args.argv(), &error), c.error.empty()) << c.words[1];
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(args.Left(), c.words);
+  }
+}
+
 TEST_F(CommandLineTest, SynopsisListsTheDeclaredOptionsInOrder) {
   DeclareCommandLineOption({"dpi", "DPI", "density"});  // declared again: replaced in place
   EXPECT_EQ(CommandLineSynopsis(), "[--screen WxH] [--dpi DPI] [--export-ics FILE] [--version]");

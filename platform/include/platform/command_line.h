@@ -25,6 +25,11 @@ void DeclareCommandLineOption(const CommandLineOption& option);
 // an option lacks its value; argv is then unchanged.
 bool ReadCommandLine(int& argc, char** argv, std::string* error);
 
+// For a command made of options only: reads the line as ReadCommandLine does,
+// from a copy (argv stays as it is), and refuses, with the reason in *error,
+// an argument that no declared option takes.
+bool ReadOptionsOnlyCommandLine(int argc, char** argv, std::string* error);
+
 // After ReadCommandLine: whether option `name` was given, and its value (the
 // last one given; empty for a switch or an option not given).
 bool CommandLineHas(const std::string& name);
