@@ -154,6 +154,11 @@ bool IsScreenAlwaysOnTop() {
   return screen && screen->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+void SetScreenWindowTitle(const WCHAR* title) {
+  detail::ScreenWidget* screen = detail::Screen();
+  if (screen && title) screen->setWindowTitle(QString::fromUtf16(title));
+}
+
 using namespace detail;
 
 void ResizeScreen(int width, int height, int dpi) {

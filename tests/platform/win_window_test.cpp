@@ -311,6 +311,16 @@ TEST_F(WindowTest, TheInstanceSocketCutsOffAnEndlessRequest) {
   }
 }
 
+// The desktop shows the program's own name for the screen's window.
+TEST_F(WindowTest, TheScreenWindowTakesTheProgramsTitle) {
+  HWND probe = MakeProbe();
+  QWidget* screen = test::WidgetOf(probe)->window();
+  EXPECT_EQ(screen->windowTitle(), QString::fromUtf8("Lịch Toravan"));
+  SetScreenWindowTitle(u"Hôm nay Toravan");
+  EXPECT_EQ(screen->windowTitle(), QString::fromUtf8("Hôm nay Toravan"));
+  SetScreenWindowTitle(u"Lịch Toravan");
+}
+
 TEST_F(WindowTest, QuitEndsTheMessageLoopWithItsCode) {
   HWND h = MakeProbe();
   PostMessageW(h, kPing, 0, 0);

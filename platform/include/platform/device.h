@@ -35,6 +35,9 @@ POINT GetScreenWindowPlace();
 bool SetScreenWindowPlace(POINT topLeft);
 void SetScreenAlwaysOnTop(bool onTop);
 bool IsScreenAlwaysOnTop();
+// The desktop window's title, which the desktop shows in its task list
+// ("Lịch Toravan" until a program names its own).
+void SetScreenWindowTitle(const WCHAR* title);
 
 // Heights of the title band (task bar) and the soft-key menu bar: 26 units of
 // 1/96 inch each, in device pixels.

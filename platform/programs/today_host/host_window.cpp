@@ -24,8 +24,10 @@ constexpr UINT IDM_HOST_EXIT = 612;
 constexpr UINT IDM_HOST_ON_TOP = 613;
 constexpr UINT IDM_HOST_AUTOSTART = 614;
 
-// The host's entry among the programs the desktop session starts.
+// The host's entry among the programs the desktop session starts, and the
+// name the desktop shows for it.
 constexpr char kHostAutostartName[] = "toravan-today";
+constexpr char16_t kHostDisplayName[] = u"Hôm nay Toravan";
 
 // Where the host keeps its own place on the desktop.
 constexpr char16_t kHostKey[] = u"Software\\Microsoft\\Today\\Host";
@@ -81,7 +83,7 @@ void CheckAutostart(HWND window) {
 
 // Adds this host to the session's start or takes it out again.
 void ToggleAutostart(HWND window) {
-  const AutostartEntry entry{RunningProgramPath(), u"Hôm nay Toravan",
+  const AutostartEntry entry{RunningProgramPath(), kHostDisplayName,
                               u"Ngày dương lịch và âm lịch, đồng hồ và lịch nhắn sắp tới trên màn hình"};
   SetAutostart(kHostAutostartName, entry, !IsAutostartEnabled(kHostAutostartName));
   CheckAutostart(window);
@@ -177,6 +179,7 @@ LRESULT TodayScreenProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_CREATE:
       s.window = hwnd;
+      SetScreenWindowTitle(kHostDisplayName);
       s.theme = LoadInstalledTheme();
       SHCreateMenuBar(hwnd, IDR_HOST_MENUBAR);
       if (const HostPlace place = ReadHostPlace(); place.known) {
