@@ -233,6 +233,11 @@ LRESULT TodayScreenProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       SetSelected(s, false);
       return 0;
+    case WM_PARENTNOTIFY:
+      // A tap on the item gives it the selection before the item itself
+      // sees the pen down.
+      if (LOWORD(wParam) == WM_LBUTTONDOWN) SetSelected(s, true);
+      return 0;
     case WM_SETTINGCHANGE:
       if (wParam == SETTINGCHANGE_TODAY_THEME) {
         s.theme = LoadInstalledTheme();
