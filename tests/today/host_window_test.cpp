@@ -8,8 +8,10 @@
 
 #include "host_menu.h"
 #include "host_window.h"
+#include "item_options.h"
 #include "platform/device.h"
 #include "platform/registry.h"
+#include "platform/tabctl.h"
 #include "platform/testhooks.h"
 #include "platform/testing.h"
 #include "platform/window.h"
@@ -67,6 +69,7 @@ class HostWindowTest : public ::testing::Test {
     s.item = TODAYLISTITEM{};
     s.item.fEnabled = TRUE;
     s.item.hwndCustom = InitializeCustomItem(&s.item, host_);
+    s.itemOptionsProc = &CustomItemOptionsDlgProc;
     SendMessageW(s.item.hwndCustom, WM_TODAYCUSTOM_QUERYREFRESHCACHE, 0, reinterpret_cast<LPARAM>(&s.item));
     RECT client;
     GetClientRect(host_, &client);
@@ -143,6 +146,44 @@ TEST_F(HostWindowTest, TapsAndArrowKeysGiveAndTakeTheItemsSelection) {
   test::SendKey(VK_UP);
   test::PumpEvents();
   ExpectSelected(false, "arrow up");
+}
+
+// The host opens the item's options on the page it was asked for, as a tap
+// on that tab would show it; the menu then opens them on the first page.
+TEST_F(HostWindowTest, TheItemsOptionsOpenOnTheAskedPage) {
+  StartHost();
+  LoadItem();
+  struct Seen {
+    LRESULT tab = -1;
+    std::array<bool, 4> visible{};
+  };
+  const auto open = [](int page) {
+    Seen seen;
+    test::OnNextDialogShown([&seen](HWND dialog) {
+      seen.tab = SendMessageW(FindWindowExW(dialog, 0, WC_TABCONTROL, nullptr), TCM_GETCURSEL, 0, 0);
+      for (std::size_t i = 0; i < seen.visible.size(); ++i)
+        seen.visible[i] = IsWindowVisible(TodayItem().options.pages[i]);
+      SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    if (page >= 0) OpenTodayItemOptionsLater(page);
+    else test::PressSoftKey(0);  // "Tùy chọn"
+    test::PumpEvents();
+    return seen;
+  };
+  for (int page = 0; page < 4; ++page) {
+    SCOPED_TRACE(page);
+    const Seen seen = open(page);
+    EXPECT_EQ(seen.tab, page);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(seen.visible[static_cast<std::size_t>(i)], i == page) << i;
+  }
+  const Seen beyond = open(7);
+  EXPECT_EQ(beyond.tab, 0) << "a page the dialog does not have leaves the first";
+  EXPECT_TRUE(beyond.visible[0]);
+  open(2);
+  const Seen next = open(-1);
+  EXPECT_EQ(next.tab, 0) << "the asked page holds for one opening only: the soft key opens the first";
+  EXPECT_TRUE(next.visible[0]);
+  EXPECT_FALSE(next.visible[2]);
 }
 
 TEST_F(HostWindowTest, AStoredPlaceOnAMonitorIsTakenAtStart) {

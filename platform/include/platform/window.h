@@ -90,6 +90,10 @@ bool IsWindow(HWND hwnd);
 // A top-level window of this process with that class and title (either may be
 // null to match any); 0 when none.
 HWND FindWindowW(const WCHAR* className, const WCHAR* windowName);
+// The first child of `parent` (a top-level window when parent is 0) created
+// after `childAfter` (from the first when 0) with that class and title
+// (either may be null to match any); 0 when none.
+HWND FindWindowExW(HWND parent, HWND childAfter, const WCHAR* className, const WCHAR* windowName);
 
 // Messages. SendMessageW to a handle of another process (published with
 // PublishWindow, remote.h) delivers through RemoteSendMessage and returns its
