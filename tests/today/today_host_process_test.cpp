@@ -191,9 +191,9 @@ TEST_F(TodayHostProcessTest, CrossingMidnightReloadsTheLinesAndAppliesTheNewDays
   std::filesystem::remove(reminders);
 
   using Clock = std::chrono::steady_clock;
-  WriteBytes(clock, "2026-12-16T23:59:58.800");
-  const Clock::time_point midnight = Clock::now() + std::chrono::milliseconds(1200);
-  QThread::msleep(1000);
+  WriteBytes(clock, "2026-12-16T23:59:57.000");
+  const Clock::time_point midnight = Clock::now() + std::chrono::seconds(3);
+  QThread::msleep(1500);  // half way: ticks have run, midnight is still well ahead
   EXPECT_FALSE(std::filesystem::exists(reminders)) << "no read before midnight";
   EXPECT_EQ(InstalledSkin(), firstSkin);
 
