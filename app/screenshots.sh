@@ -140,7 +140,10 @@ for dpi in 96 192; do
   today_shot "today-month-wide-$dpi" "$dpi" "$ww" "$wh" 0x72
   today_shot "today-plain-$dpi" "$dpi" "$w" "$h" 0x0
 done
+# The item's options, each of its four pages.
 for dpi in 96 192; do
   scale=$((dpi / 96))
-  today_shot "today-options-$dpi" "$dpi" $((240 * scale)) $((320 * scale)) 0x30 --options
+  for page in 1 2 3 4; do
+    today_shot "today-options-$page-$dpi" "$dpi" $((240 * scale)) $((320 * scale)) 0x30 --options-page "$page"
+  done
 done

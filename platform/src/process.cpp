@@ -1,5 +1,7 @@
 // Device programs started as host processes (posix_spawn), waited for with a
-// time limit and reaped when their handle is closed before they end.
+// time limit and reaped when their handle is closed before they end. A device
+// program whose host program is not installed may have desktop programs that
+// stand in for it.
 #include "platform/process.h"
 
 #include <signal.h>
@@ -8,9 +10,11 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -29,19 +33,77 @@ struct ProcessObject {
 
 namespace {
 
+// A program of the desktop, found on PATH, with its one argument (may be
+// empty).
+struct DesktopProgram {
+  const char* name;
+  const char* argument;
+};
+
+// The desktop's own date-and-time settings, in the order they are looked for.
+const DesktopProgram kDateTimeSettings[] = {
+    {"gnome-control-center", "datetime"},
+    {"systemsettings", "kcm_clock"},
+    {"kcmshell6", "kcm_clock"},
+    {"kcmshell5", "clock"},
+    {"xfce4-datetime-settings", ""},
+    {"cinnamon-settings", "calendar"},
+    {"time-admin", ""},
+};
+
 struct DeviceProgram {
   const char16_t* deviceName;  // the whole path, or the file name with a leading backslash
   bool wholePath;
   const char* hostName;
   const char* buildPath;
   const char16_t* arguments;  // put before the command line's own
+  // Tried in order when the host program is not installed; the device
+  // command line means nothing to them and is left out.
+  std::span<const DesktopProgram> standIns;
 };
 
 const DeviceProgram kDevicePrograms[] = {
-    {u"\\LichToravan.exe", false, "LichToravan", LICHTORAVAN_MAIN_PROGRAM, u""},
-    {u"\\Windows\\Clock.exe", true, "LichToravan", LICHTORAVAN_MAIN_PROGRAM, u"--open clock"},
-    {u"\\Windows\\wceload.exe", true, "toravan-theme-install", LICHTORAVAN_THEME_INSTALLER, u""},
+    {u"\\LichToravan.exe", false, "LichToravan", LICHTORAVAN_MAIN_PROGRAM, u"", {}},
+    {u"\\Windows\\Clock.exe", true, "LichToravan", LICHTORAVAN_MAIN_PROGRAM, u"--open clock",
+     kDateTimeSettings},
+    {u"\\Windows\\wceload.exe", true, "toravan-theme-install", LICHTORAVAN_THEME_INSTALLER, u"", {}},
 };
+
+const DeviceProgram* DeviceProgramOf(std::u16string_view application) {
+  const QString key = detail::NameKey(detail::FromWide(application));
+  for (const DeviceProgram& program : kDevicePrograms) {
+    const QString name = detail::NameKey(detail::FromWide(program.deviceName));
+    if (program.wholePath ? key == name : key.endsWith(name)) return &program;
+  }
+  return nullptr;
+}
+
+// What to run for a device program: the host program with the table's and
+// the command line's arguments, else the first stand-in found on PATH, else
+// nothing.
+struct HostCommand {
+  std::vector<std::string> argv;
+  bool standIn = false;
+};
+
+std::optional<HostCommand> HostCommandOf(const DeviceProgram& program, const WCHAR* commandLine) {
+  const std::filesystem::path path = detail::HostProgramPath(program.hostName, program.buildPath);
+  if (access(path.c_str(), X_OK) == 0) {
+    HostCommand command{{path.string()}};
+    QStringList words = detail::FromWide(program.arguments).split(u' ', Qt::SkipEmptyParts);
+    if (commandLine) words += detail::FromWide(commandLine).split(u' ', Qt::SkipEmptyParts);
+    for (const QString& word : words) command.argv.push_back(word.toStdString());
+    return command;
+  }
+  for (const DesktopProgram& standIn : program.standIns) {
+    const QString found = QStandardPaths::findExecutable(QString::fromUtf8(standIn.name));
+    if (found.isEmpty()) continue;
+    HostCommand command{{found.toStdString()}, true};
+    if (*standIn.argument) command.argv.emplace_back(standIn.argument);
+    return command;
+  }
+  return std::nullopt;
+}
 
 bool Reap(ProcessObject* p, bool block) {
   if (p->ended) return true;
@@ -60,33 +122,32 @@ bool Reap(ProcessObject* p, bool block) {
 
 std::optional<std::filesystem::path> HostProgramOf(std::u16string_view application,
                                                   std::u16string* extraArguments) {
-  const QString key = detail::NameKey(detail::FromWide(application));
-  for (const DeviceProgram& program : kDevicePrograms) {
-    const QString name = detail::NameKey(detail::FromWide(program.deviceName));
-    if (program.wholePath ? key == name : key.endsWith(name)) {
-      if (extraArguments) *extraArguments = program.arguments;
-      return detail::HostProgramPath(program.hostName, program.buildPath);
-    }
-  }
-  return std::nullopt;
+  const DeviceProgram* program = DeviceProgramOf(application);
+  if (!program) return std::nullopt;
+  if (extraArguments) *extraArguments = program->arguments;
+  return detail::HostProgramPath(program->hostName, program->buildPath);
 }
 
 BOOL CreateProcessW(const WCHAR* application, const WCHAR* commandLine, PROCESS_INFORMATION* info) {
   if (!application) return FALSE;
-  std::u16string extra;
-  const auto program = HostProgramOf(application, &extra);
-  if (!program || access(program->c_str(), X_OK) != 0) return FALSE;
+  const DeviceProgram* program = DeviceProgramOf(application);
+  if (!program) return FALSE;
+  std::optional<HostCommand> command = HostCommandOf(*program, commandLine);
+  if (!command) return FALSE;
 
-  std::vector<std::string> args{program->string()};
-  QStringList words = detail::FromWide(extra).split(u' ', Qt::SkipEmptyParts);
-  if (commandLine) words += detail::FromWide(commandLine).split(u' ', Qt::SkipEmptyParts);
-  for (const QString& word : words) args.push_back(word.toStdString());
   std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
+  for (std::string& a : command->argv) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  // A desktop program runs in a session of its own: it outlives this program
+  // and does not share its terminal's signals.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (command->standIn) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t pid = 0;
-  if (posix_spawn(&pid, program->c_str(), nullptr, nullptr, argv.data(), environ) != 0) return FALSE;
+  const int failed = posix_spawn(&pid, argv[0], nullptr, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  if (failed) return FALSE;
   auto* process = new ProcessObject{pid};
   if (info) {
     info->hProcess = process;

@@ -26,6 +26,24 @@ WPARAM ButtonState(const QMouseEvent* e) {
   return s;
 }
 
+// A pen down in a child window is told to its parent, and on up the chain of
+// children: each parent gets WM_PARENTNOTIFY with the point in its own client
+// coordinates. A window with WS_EX_NOPARENTNOTIFY, or a top-level one, ends
+// the chain. A parent's procedure may destroy windows, so each step looks its
+// windows up again.
+void NotifyParentsOfPenDown(HWND hwnd, QPoint at) {
+  for (Window* child = Find(hwnd); child && (child->style & WS_CHILD) &&
+                                   !(child->exStyle & WS_EX_NOPARENTNOTIFY);) {
+    Window* parent = Find(child->parent);
+    if (!parent || !child->widget || !parent->widget) return;
+    const QPoint there = parent->widget->mapFromGlobal(child->widget->mapToGlobal(at));
+    const HWND parentHandle = parent->hwnd;
+    Dispatch(parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_LBUTTONDOWN, 0), MAKELPARAM(there.x(), there.y()));
+    at = there;
+    child = Find(parentHandle);
+  }
+}
+
 void ActivateOnTap(HWND hwnd) {
   HWND top = TopLevelOf(hwnd);
   if (top && top != ActiveTopLevel() && IsWindowEnabled(top)) ActivateTopLevel(top);
@@ -72,6 +90,7 @@ void WindowWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
   ActivateOnTap(hwnd_);
   BeginPenDown(hwnd_, event->position().toPoint(), event->button() == Qt::RightButton);
+  NotifyParentsOfPenDown(hwnd_, event->position().toPoint());
   if (Window* again = Find(hwnd_))
     Dispatch(again, WM_LBUTTONDOWN, ButtonState(event) | (event->button() == Qt::RightButton ? MK_RBUTTON : MK_LBUTTON),
              ClientPoint(event->position()));

@@ -316,14 +316,23 @@ bool DestroyWindow(HWND hwnd) {
 
 bool IsWindow(HWND hwnd) { return Find(hwnd) != nullptr; }
 
-HWND FindWindowW(const WCHAR* className, const WCHAR* windowName) {
-  for (Window* w : TopLevelWindows()) {
+HWND FindWindowExW(HWND parent, HWND childAfter, const WCHAR* className, const WCHAR* windowName) {
+  bool past = childAfter == 0;
+  for (Window* w : parent ? ChildrenOf(parent) : TopLevelWindows()) {
+    if (!past) {
+      past = w->hwnd == childAfter;
+      continue;
+    }
     if (w->isMenuBar) continue;
     if (className && detail::Upper(w->className) != detail::Upper(className)) continue;
     if (windowName && w->text != windowName) continue;
     return w->hwnd;
   }
   return 0;
+}
+
+HWND FindWindowW(const WCHAR* className, const WCHAR* windowName) {
+  return FindWindowExW(0, 0, className, windowName);
 }
 
 LONG_PTR SetWindowLongW(HWND hwnd, int index, LONG_PTR value) {

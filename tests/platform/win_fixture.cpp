@@ -48,7 +48,8 @@ void WindowTest::TearDown() {
   log().clear();
 }
 
-HWND WindowTest::MakeProbe(HWND parent, int x, int y, int w, int h, UINT id, DWORD style) {
+HWND WindowTest::MakeProbe(HWND parent, int x, int y, int w, int h, UINT id, DWORD style,
+                           DWORD exStyle) {
   DWORD s = WS_VISIBLE | style | (parent ? WS_CHILD : 0);
   if (!parent) {
     RECT work;
@@ -56,7 +57,7 @@ HWND WindowTest::MakeProbe(HWND parent, int x, int y, int w, int h, UINT id, DWO
     x += work.left;
     y += work.top;
   }
-  HWND hwnd = CreateWindowExW(0, u"Probe", u"probe", s, x, y, w, h, parent, id, nullptr, 0);
+  HWND hwnd = CreateWindowExW(exStyle, u"Probe", u"probe", s, x, y, w, h, parent, id, nullptr, 0);
   if (!parent) made_.push_back(hwnd);
   return hwnd;
 }

@@ -25,7 +25,7 @@ class WindowTest : public ::testing::Test {
 
   // A visible top-level probe window in the work area, or a child of `parent`.
   plat::HWND MakeProbe(plat::HWND parent = 0, int x = 0, int y = 0, int w = 200, int h = 150,
-                       plat::UINT id = 0, plat::DWORD style = 0);
+                       plat::UINT id = 0, plat::DWORD style = 0, plat::DWORD exStyle = 0);
   // Messages the probes received, with numbers in `filter` (all when empty).
   std::vector<Received> Got(std::vector<plat::UINT> filter = {}) const;
   void Forget() { log().clear(); }

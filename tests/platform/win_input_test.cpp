@@ -52,6 +52,44 @@ TEST_F(WindowTest, TapsArriveAsLeftButtonWithClientCoordinates) {
   EXPECT_EQ(Got({WM_LBUTTONDBLCLK}).size(), 1u);  // the probe class asks for double taps
 }
 
+// A pen down in a child is told up the chain of parents first, each with the
+// point in its own client coordinates, until a window that asked not to tell.
+TEST_F(WindowTest, PenDownInAChildIsToldToItsParentsFirst) {
+  const struct {
+    const char* label;
+    DWORD childExStyle, grandchildExStyle;
+    bool middleTold, topTold;
+  } cases[] = {
+      {"every window tells", 0, 0, true, true},
+      {"the middle one keeps it", WS_EX_NOPARENTNOTIFY, 0, true, false},
+      {"the tapped one keeps it", 0, WS_EX_NOPARENTNOTIFY, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const HWND top = MakeProbe();
+    const HWND middle = MakeProbe(top, 30, 40, 150, 100, 0, 0, c.childExStyle);
+    const HWND tapped = MakeProbe(middle, 5, 6, 60, 50, 0, 0, c.grandchildExStyle);
+    Forget();
+    test::Tap(tapped, 12, 7);
+    std::vector<Received> expected;
+    if (c.middleTold) expected.push_back({middle, WM_PARENTNOTIFY, WM_LBUTTONDOWN, MAKELPARAM(17, 13)});
+    if (c.topTold) expected.push_back({top, WM_PARENTNOTIFY, WM_LBUTTONDOWN, MAKELPARAM(47, 53)});
+    expected.push_back({tapped, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 7)});
+    const auto got = Got({WM_PARENTNOTIFY, WM_LBUTTONDOWN});
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].hwnd, expected[i].hwnd) << i;
+      EXPECT_EQ(got[i].msg, expected[i].msg) << i;
+      EXPECT_EQ(got[i].wParam, expected[i].wParam) << i;
+      EXPECT_EQ(got[i].lParam, expected[i].lParam) << i;
+    }
+    Forget();
+    test::Tap(top, 3, 3);
+    EXPECT_TRUE(Got({WM_PARENTNOTIFY}).empty()) << "a top-level window tells nobody";
+    DestroyWindow(top);
+  }
+}
+
 TEST_F(WindowTest, TapAndHoldIsRecognisedAndSwallowsThePenUp) {
   HWND h = MakeProbe();
   DWORD gesture = 0xFFFF;

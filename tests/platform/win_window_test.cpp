@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include "device_fixture.h"
+#include "platform/controls.h"
 #include "platform/device.h"
 #include "platform/gdi.h"
 #include "platform/paint.h"
@@ -131,6 +132,36 @@ TEST_F(WindowTest, FindWindowMatchesClassAndTitle) {
   EXPECT_EQ(FindWindowW(u"probe", u"Lịch Toravan 3.0"), h);  // class names ignore case
   EXPECT_EQ(FindWindowW(u"Probe", u"Lịch Toravan"), 0u);
   EXPECT_EQ(FindWindowW(nullptr, u"Lịch Toravan 3.0"), h);
+}
+
+TEST_F(WindowTest, FindWindowExWalksTheChildrenOfOneParentInOrder) {
+  const HWND parent = MakeProbe();
+  const HWND other = MakeProbe();
+  const HWND label = CreateWindowExW(0, WC_STATIC, u"Nhãn", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, parent, 7, nullptr, 0);
+  const HWND first = MakeProbe(parent, 0, 30, 50, 20);
+  const HWND second = MakeProbe(parent, 0, 60, 50, 20);
+  const HWND grandchild = MakeProbe(first, 0, 0, 10, 10);
+  MakeProbe(other, 0, 0, 10, 10);
+  SetWindowTextW(second, u"Thứ hai");
+  const struct {
+    const char* label;
+    HWND after;
+    const WCHAR* className;
+    const WCHAR* title;
+    HWND expected;
+  } cases[] = {
+      {"any child", 0, nullptr, nullptr, label},
+      {"by class, case ignored", 0, u"probe", nullptr, first},
+      {"the next of the class", first, u"Probe", nullptr, second},
+      {"none after the last", second, u"Probe", nullptr, 0},
+      {"by title", 0, nullptr, u"Thứ hai", second},
+      {"a control class", 0, WC_STATIC, nullptr, label},
+      {"no such class", 0, u"SysTabControl32", nullptr, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FindWindowExW(parent, c.after, c.className, c.title), c.expected) << c.label;
+  EXPECT_EQ(FindWindowExW(first, 0, nullptr, nullptr), grandchild) << "children only, not grandchildren";
+  EXPECT_EQ(FindWindowExW(0, 0, u"Probe", nullptr), FindWindowW(u"Probe", nullptr)) << "parent 0: top level";
 }
 
 TEST_F(WindowTest, UserDataAndReplacedProcedure) {

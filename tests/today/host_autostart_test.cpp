@@ -4,12 +4,11 @@
 // XDG_CONFIG_HOME).
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
-#include <QMenu>
 #include <QTemporaryDir>
 
+#include "host_menu.h"
 #include "host_window.h"
 #include "platform/autostart.h"
 #include "platform/testing.h"
@@ -42,24 +41,7 @@ class HostAutostartTest : public ::testing::Test {
   QTemporaryDir config_;
 };
 
-// Opens the host's menu soft key; returns whether the entry was checked and
-// chooses it when `choose` is set.
-bool MenuEntryChecked(bool choose) {
-  bool found = false, checked = false;
-  test::OnNextPopupMenu([&](QMenu* menu) {
-    for (QAction* action : menu->actions()) {
-      if (action->text().toStdU16String() != kEntryText) continue;
-      found = true;
-      checked = action->isChecked();
-      if (choose) action->trigger();
-    }
-    menu->close();
-  });
-  test::PressSoftKey(1);
-  test::PumpEvents();
-  EXPECT_TRUE(found) << "the menu has the entry";
-  return checked;
-}
+bool MenuEntryChecked(bool choose) { return hosttest::HostMenuEntryChecked(kEntryText, choose); }
 
 TEST_F(HostAutostartTest, TheMenuEntryAddsAndRemovesTheHostsEntry) {
   test::EnsureDevice();

@@ -3,7 +3,9 @@
 // zones and the programs they start, the day's theme.
 #include <gtest/gtest.h>
 
+#include <QThread>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "common/today_link.h"
@@ -254,6 +256,34 @@ TEST_F(TodayItemTest, TapZonesStartTheMainProgramAndTheClock) {
             (std::vector<std::string>{"LichToravan ", "LichToravan --open clock"}));
   SendMessageW(window, WM_TODAYCUSTOM_ACTION, 0, 0);
   EXPECT_EQ(StartedPrograms(3).size(), 3u);
+}
+
+// Without the main program the clock falls back to the desktop's own
+// date-and-time settings; with neither, launching ends at once and quietly.
+TEST_F(TodayItemTest, WithoutTheMainProgramTheClockFallsBackToTheDesktopsSettings) {
+  QTemporaryDir desktop;
+  ASSERT_TRUE(desktop.isValid());
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", desktop.path().toUtf8());
+  std::filesystem::remove(bin_.path().toStdString() + "/LichToravan");
+  const std::string settings = desktop.path().toStdString() + "/gnome-control-center";
+  std::ofstream(settings) << "#!/bin/sh\nprintf 'gnome-control-center %s\\n' \"$*\" >> "
+                          << bin_.path().toStdString() << "/started.txt\n";
+  std::filesystem::permissions(settings, std::filesystem::perms::owner_all);
+  Load();
+  const HWND window = CreateItem();
+  SendMessageW(window, WM_TODAYCUSTOM_ACTION, 0, 0);
+  EXPECT_EQ(StartedPrograms(1), (std::vector<std::string>{"gnome-control-center datetime"}));
+
+  std::filesystem::remove(settings);
+  const auto start = std::chrono::steady_clock::now();
+  SendMessageW(window, WM_TODAYCUSTOM_ACTION, 0, 0);
+  SendMessageW(window, WM_COMMAND, IDM_SET_TIME, 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_TRUE(IsWindow(window));
+  QThread::msleep(100);
+  EXPECT_EQ(StartedPrograms(1).size(), 1u) << "nothing else started";
+  qputenv("PATH", savedPath);
 }
 
 TEST_F(TodayItemTest, TheDayThemeIsInstalledAnnouncedAndGivenATimeLimit) {

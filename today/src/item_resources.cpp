@@ -22,9 +22,9 @@ DialogControl DropDown(UINT id, int y) {
   return {id, WC_COMBOBOX, u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 6, y, 120, 60};
 }
 
-// A colour button under its label (the button draws only the colour).
+// A colour button right under its label (the button draws only the colour).
 DialogControl ColourButton(UINT id, const char16_t* label, int y) {
-  return {id, kColourButtonClass, label, WS_TABSTOP, 6, y + 10, 130, 13};
+  return {id, kColourButtonClass, label, WS_TABSTOP, 6, y + 9, 130, 12};
 }
 
 DialogTemplate Page(std::vector<DialogControl> controls) {
@@ -68,16 +68,17 @@ void RegisterTodayResources() {
                                 BS_AUTOCHECKBOX | WS_DISABLED, 6, 8, 140, 24}}));
   RegisterDialogTemplate(
       IDD_PAGE_FORMAT,
-      Page({Label(u"Cỡ chữ trên Taskbar", 6, 4, 140, 10), DropDown(IDC_TASKBAR_FONT, 15),
-            Label(u"Cỡ chữ trên Today Plugin", 6, 31, 140, 10), DropDown(IDC_ITEM_FONT, 42),
-            Label(u"Màu chữ trên Taskbar", 6, 58, 140, 10),
-            ColourButton(IDC_TASKBAR_COLOUR, u"Màu chữ trên Taskbar", 58),
-            Label(u"Màu chữ ngày thường", 6, 83, 140, 10),
-            ColourButton(IDC_NORMAL_COLOUR, u"Màu chữ ngày thường", 83),
-            Label(u"Màu chữ ngày chủ nhật", 6, 108, 140, 10),
-            ColourButton(IDC_SUNDAY_COLOUR, u"Màu chữ ngày chủ nhật", 108),
-            Label(u"Màu chữ ngày khác tháng", 6, 133, 140, 10),
-            ColourButton(IDC_OTHER_COLOUR, u"Màu chữ ngày khác tháng", 133)}));
+      // Six rows tight enough to stay above the tabs of a 240 x 320 screen.
+      Page({Label(u"Cỡ chữ trên Taskbar", 6, 2, 140, 10), DropDown(IDC_TASKBAR_FONT, 11),
+            Label(u"Cỡ chữ trên Today Plugin", 6, 26, 140, 10), DropDown(IDC_ITEM_FONT, 35),
+            Label(u"Màu chữ trên Taskbar", 6, 50, 140, 10),
+            ColourButton(IDC_TASKBAR_COLOUR, u"Màu chữ trên Taskbar", 50),
+            Label(u"Màu chữ ngày thường", 6, 73, 140, 10),
+            ColourButton(IDC_NORMAL_COLOUR, u"Màu chữ ngày thường", 73),
+            Label(u"Màu chữ ngày chủ nhật", 6, 96, 140, 10),
+            ColourButton(IDC_SUNDAY_COLOUR, u"Màu chữ ngày chủ nhật", 96),
+            Label(u"Màu chữ ngày khác tháng", 6, 119, 140, 10),
+            ColourButton(IDC_OTHER_COLOUR, u"Màu chữ ngày khác tháng", 119)}));
   RegisterDialogTemplate(
       IDD_PAGE_DISPLAY,
       Page({CheckBox(IDC_SHOW_LUNAR, u"Hiển thị âm lịch", 4),

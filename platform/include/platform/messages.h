@@ -54,6 +54,11 @@ constexpr UINT WM_LBUTTONDOWN = 0x0201;       // pen down; lParam: MAKELONG(clie
 constexpr UINT WM_LBUTTONUP = 0x0202;         // pen up
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
+// To the parents of a child window (of an application class; controls keep
+// the pen to themselves) when the pen goes down in it, before the child gets
+// WM_LBUTTONDOWN. wParam: MAKEWPARAM(WM_LBUTTONDOWN, 0); lParam: MAKELONG(x, y)
+// in the receiving parent's client coordinates.
+constexpr UINT WM_PARENTNOTIFY = 0x0210;
 constexpr UINT WM_USER = 0x0400;
 
 // Mouse-button state in wParam of the button messages. A right-button press

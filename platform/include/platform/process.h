@@ -9,6 +9,11 @@
 // The command line is split at spaces and handed on as arguments. Any other
 // program cannot be started (ERROR_FILE_NOT_FOUND). Started programs inherit
 // the environment (the device folder, a faked clock).
+// When the main program is not installed, "\Windows\Clock.exe" starts the
+// desktop's own date-and-time settings instead, the first one found on PATH
+// (e.g. "gnome-control-center datetime", "systemsettings kcm_clock",
+// "xfce4-datetime-settings"), in a session of its own; with none of them it
+// cannot be started either.
 #pragma once
 
 #include <filesystem>

@@ -32,6 +32,7 @@ constexpr DWORD WS_HSCROLL = 0x00100000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_EX_NOPARENTNOTIFY = 0x00000004;  // pen down in it is not told to its parent
 constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 constexpr DWORD WS_EX_CAPTIONOKBTN = 0x80000000;
@@ -89,6 +90,10 @@ bool IsWindow(HWND hwnd);
 // A top-level window of this process with that class and title (either may be
 // null to match any); 0 when none.
 HWND FindWindowW(const WCHAR* className, const WCHAR* windowName);
+// The first child of `parent` (a top-level window when parent is 0) created
+// after `childAfter` (from the first when 0) with that class and title
+// (either may be null to match any); 0 when none.
+HWND FindWindowExW(HWND parent, HWND childAfter, const WCHAR* className, const WCHAR* windowName);
 
 // Messages. SendMessageW to a handle of another process (published with
 // PublishWindow, remote.h) delivers through RemoteSendMessage and returns its

@@ -7,6 +7,7 @@
 #include "platform/paint.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
+#include "platform/tabctl.h"
 #include "platform/window.h"
 
 using namespace plat;
@@ -132,6 +133,8 @@ void LoadItem(TodayScreenState& s, HWND window) {
   if (!s.itemLibrary) return;
   auto init = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
       GetProcAddressW(s.itemLibrary, MAKEINTRESOURCEW(ORDINAL_INITIALIZEITEM)));
+  s.itemOptionsProc = reinterpret_cast<DLGPROC>(
+      GetProcAddressW(s.itemLibrary, MAKEINTRESOURCEW(ORDINAL_OPTIONSDIALOGPROC)));
   s.item.fEnabled = enabled ? TRUE : FALSE;
   s.item.hinstDLL = s.itemLibrary;
   if (init) s.item.hwndCustom = init(&s.item, window);
@@ -165,11 +168,29 @@ void SetSelected(TodayScreenState& s, bool selected) {
   InvalidateRect(s.item.hwndCustom, nullptr, false);
 }
 
+// Selects tab `page` of the options dialog's tab control as a tap on it
+// would: the dialog is told of the change.
+void SelectOptionsPage(HWND dialog, int page) {
+  const HWND tabs = FindWindowExW(dialog, 0, WC_TABCONTROL, nullptr);
+  if (!tabs || SendMessageW(tabs, TCM_SETCURSEL, static_cast<WPARAM>(page), 0) < 0) return;
+  NMHDR change;
+  change.hwndFrom = tabs;
+  change.idFrom = static_cast<UINT>(GetDlgCtrlID(tabs));
+  change.code = TCN_SELCHANGE;
+  SendMessageW(dialog, WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
+}
+
+// The item's options procedure, opening on the page the host was asked for.
+LRESULT ItemOptionsProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const TodayScreenState& s = TodayScreen();
+  const LRESULT result = s.itemOptionsProc(dialog, msg, wParam, lParam);
+  if (msg == WM_INITDIALOG && s.optionsPage > 0) SelectOptionsPage(dialog, s.optionsPage);
+  return result;
+}
+
 void OpenItemOptions(TodayScreenState& s) {
-  if (!s.itemLibrary) return;
-  auto proc = reinterpret_cast<DLGPROC>(
-      GetProcAddressW(s.itemLibrary, MAKEINTRESOURCEW(ORDINAL_OPTIONSDIALOGPROC)));
-  if (proc) DialogBoxParamW(nullptr, IDD_TODAY_CUSTOM, s.window, proc, 0);
+  if (s.itemOptionsProc) DialogBoxParamW(nullptr, IDD_TODAY_CUSTOM, s.window, &ItemOptionsProc, 0);
+  s.optionsPage = 0;
   QueryItemHeight(s);
   if (s.item.hwndCustom) InvalidateRect(s.item.hwndCustom, nullptr, false);
 }
@@ -236,6 +257,11 @@ LRESULT TodayScreenProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       SetSelected(s, false);
       return 0;
+    case WM_PARENTNOTIFY:
+      // A tap on the item gives it the selection before the item itself
+      // sees the pen down.
+      if (LOWORD(wParam) == WM_LBUTTONDOWN) SetSelected(s, true);
+      return 0;
     case WM_SETTINGCHANGE:
       if (wParam == SETTINGCHANGE_TODAY_THEME) {
         s.theme = LoadInstalledTheme();
@@ -299,7 +325,8 @@ HWND CreateTodayScreen() {
 
 void SelectTodayItem() { SetSelected(TodayScreen(), true); }
 
-void OpenTodayItemOptionsLater() {
+void OpenTodayItemOptionsLater(int page) {
+  TodayScreen().optionsPage = page;
   PostMessageW(TodayScreen().window, WM_COMMAND, IDM_HOST_OPTIONS, 0);
 }
 
@@ -307,4 +334,5 @@ void UnloadTodayItem() {
   TodayScreenState& s = TodayScreen();
   if (s.itemLibrary) FreeLibrary(s.itemLibrary);
   s.itemLibrary = nullptr;
+  s.itemOptionsProc = nullptr;
 }

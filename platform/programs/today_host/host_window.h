@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/dialog.h"
 #include "platform/module.h"
 #include "platform/today.h"
 #include "today_theme.h"
@@ -22,6 +23,8 @@ struct TodayScreenState {
   plat::HMODULE itemLibrary = nullptr;
   plat::TODAYLISTITEM item;  // its window, height and library
   bool selected = false;
+  plat::DLGPROC itemOptionsProc = nullptr;  // the item's options procedure, looked up at load
+  int optionsPage = 0;                      // tab the next options dialog opens on (0: the first)
 };
 
 TodayScreenState& TodayScreen();
@@ -31,7 +34,8 @@ TodayScreenState& TodayScreen();
 plat::HWND CreateTodayScreen();
 // Gives the item the selection.
 void SelectTodayItem();
-// Opens the item's options dialog once the message loop runs.
-void OpenTodayItemOptionsLater();
+// Opens the item's options dialog once the message loop runs, on the tab
+// `page` (0 the first).
+void OpenTodayItemOptionsLater(int page = 0);
 // Unloads the item library (after the message loop ended).
 void UnloadTodayItem();

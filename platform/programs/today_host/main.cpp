@@ -21,16 +21,29 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: toravan-today [--screen WxH] [--dpi N] [--screenshot FILE.png]\n"
-    "                     [--show-flags N] [--select] [--options]\n"
-    "         --show-flags N  store N as the item's ShowFlags before it loads\n"
-    "         --select        start with the item selected\n"
-    "         --options       open the item's options at start\n"
+    "                     [--show-flags N] [--select] [--options] [--options-page N]\n"
+    "         --show-flags N    store N as the item's ShowFlags before it loads\n"
+    "         --select          start with the item selected\n"
+    "         --options         open the item's options at start\n"
+    "         --options-page N  open them at start on page N (1 the first)\n"
     "       toravan-today --print-lunar FROM TO   (dates as YYYY-MM-DD)\n"
     "       toravan-today --help | --version\n";
 
 // The item library next to this program.
 std::filesystem::path ItemLibraryPath() {
   return std::filesystem::path(plat::RunningProgramPath()).parent_path() / "libToravanToday.so";
+}
+
+constexpr long kBadNumber = -2;
+
+// The number given to a command-line option (decimal, or hex with 0x): -1
+// when the option is absent, kBadNumber when it is not a number >= least.
+long NumberOption(const char* name, long least) {
+  if (!plat::CommandLineHas(name)) return -1;
+  const std::string value = plat::CommandLineValue(name);
+  char* end = nullptr;
+  const long number = std::strtol(value.c_str(), &end, 0);
+  return value.empty() || *end != 0 || number < least ? kBadNumber : number;
 }
 
 }  // namespace
@@ -56,30 +69,27 @@ int main(int argc, char** argv) {
   plat::DeclareCommandLineOption({"show-flags", "N", "the item's show flags"});
   plat::DeclareCommandLineOption({"select", "", "start with the item selected"});
   plat::DeclareCommandLineOption({"options", "", "open the item's options at start"});
+  plat::DeclareCommandLineOption({"options-page", "N", "open the item's options at start on page N"});
   if (!plat::InitDevice(argc, argv)) return 2;
   if (argc > 1) {
     std::fprintf(stderr, "toravan-today: unknown argument %s\n%s", argv[1], kUsage);
     return 2;
   }
   const bool select = plat::CommandLineHas("select");
-  const bool options = plat::CommandLineHas("options");
-  long showFlags = -1;
-  if (plat::CommandLineHas("show-flags")) {
-    const std::string value = plat::CommandLineValue("show-flags");
-    char* end = nullptr;
-    showFlags = std::strtol(value.c_str(), &end, 0);
-    if (value.empty() || *end != 0 || showFlags < 0) {
-      std::fputs(kUsage, stderr);
-      return 2;
-    }
+  const long showFlags = NumberOption("show-flags", 0);
+  const long optionsPage = NumberOption("options-page", 1);
+  if (showFlags == kBadNumber || optionsPage == kBadNumber) {
+    std::fputs(kUsage, stderr);
+    return 2;
   }
+  const bool options = plat::CommandLineHas("options") || optionsPage > 0;
   if (!plat::ClaimSingleInstance(kTodayScreenClass, kTodayScreenTitle)) return 0;
   PrepareTodayScreen(ItemLibraryPath());
   if (showFlags >= 0) SetItemShowFlags(static_cast<std::uint32_t>(showFlags));
   const plat::HWND screen = CreateTodayScreen();
   if (!screen) return 1;
   if (select) SelectTodayItem();
-  if (options) OpenTodayItemOptionsLater();
+  if (options) OpenTodayItemOptionsLater(optionsPage > 0 ? static_cast<int>(optionsPage) - 1 : 0);
   plat::SetSingleInstanceWindow(screen);
   const int code = plat::RunMessageLoop(nullptr);
   UnloadTodayItem();
