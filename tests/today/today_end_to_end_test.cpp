@@ -266,6 +266,19 @@ class TodayEndToEndTest : public DeviceTest {
     main_picture_ = SteadyPicture(main_window_);
   }
 
+  // The tap on the icon also gave the item the selection (drawn on the
+  // highlight colour); a tap on the host's empty background takes it away.
+  // The focus then goes back to the main program for its keys.
+  void UnselectTheItem() {
+    const QImage selected = ItemBand();
+    ASSERT_GT(DarkPixels(selected, kPersonalName), 1000) << "the tap did not select the item";
+    TapHost(240, 400);
+    ASSERT_TRUE(WaitFor([&] { return DarkPixels(ItemBand(), kPersonalName) == 0; }, kChangeLimitMs))
+        << "a tap on the background did not take the selection away";
+    Tool("xdotool", {"windowfocus", "--sync", main_window_});
+    ASSERT_TRUE(WaitFor([&] { return FocusedWindow() == main_window_; }, kStartLimitMs));
+  }
+
   QString FocusedWindow() { return QString::fromLatin1(Tool("xdotool", {"getwindowfocus"}).trimmed()); }
 
   // Whether the main program's window lies above the host's.
@@ -405,6 +418,7 @@ TEST_F(TodayEndToEndTest, SavingAReminderInTheMainProgramChangesTheItemsLines) {
 TEST_F(TodayEndToEndTest, SavingTheProfileInTheMainProgramChangesThePersonalRow) {
   ASSERT_NO_FATAL_FAILURE(StartHost(0x100));  // day view with the personal row
   ASSERT_NO_FATAL_FAILURE(StartMainProgramByTap());
+  ASSERT_NO_FATAL_FAILURE(UnselectTheItem());
   const QImage before = ItemBand();
 
   // "Thiết lập" > "Thông tin đăng ký", walked to from the menu's end.
