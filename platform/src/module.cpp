@@ -8,6 +8,7 @@
 #include <string>
 
 #include "name_key.h"
+#include "platform/errors.h"
 #include "system_modules.h"
 
 namespace plat {
@@ -39,7 +40,14 @@ HMODULE LoadLibraryW(const WCHAR* hostPath) {
   if (const detail::SystemExport* exports = detail::SystemModuleExports(hostPath))
     return new ModuleObject{nullptr, exports};
   void* library = dlopen(Utf8Of(hostPath).c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!library) return nullptr;
+  if (!library) {
+    // The loader keeps its error text for this thread until it is read (and
+    // read past); the caller learns the failure from GetLastError instead.
+    while (dlerror() != nullptr) {
+    }
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
   auto* module = new ModuleObject{library};
   if (DllEntryProc entry = EntryOf(module); entry && !entry(module, DLL_PROCESS_ATTACH, nullptr)) {
     dlclose(library);

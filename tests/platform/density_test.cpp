@@ -5,6 +5,7 @@
 
 #include "gdi_fixture.h"
 #include "platform/density.h"
+#include "platform/errors.h"
 #include "platform/imagelist.h"
 #include "platform/paint_recorder.h"
 #include "platform/testhooks.h"
@@ -339,7 +340,9 @@ TEST_F(ScreenDensity, TheShellRefusesWhatItCannotAnswer) {
   EXPECT_EQ(GetProcAddressW(shell, u"SHGetUIMetric"), nullptr);
   EXPECT_TRUE(FreeLibrary(shell));
   // A bare name the system has no library for is looked for as a file.
+  SetLastError(0);
   EXPECT_EQ(LoadLibraryW(u"coredll.dll"), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
 }
 
 }  // namespace

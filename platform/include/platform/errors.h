@@ -16,12 +16,13 @@ constexpr LONG ERROR_WRITE_FAULT = 29;     // a write or its commit failed
 constexpr LONG ERROR_INVALID_PARAMETER = 87;
 constexpr LONG ERROR_DISK_FULL = 112;
 constexpr LONG ERROR_INVALID_NAME = 123;   // a device path that would leave the device folder
+constexpr LONG ERROR_MOD_NOT_FOUND = 126;  // a library that cannot be loaded
 constexpr LONG ERROR_ALREADY_EXISTS = 183;
 constexpr LONG ERROR_MORE_DATA = 234;      // the caller's buffer is too small
 constexpr LONG ERROR_REGISTRY_IO_FAILED = 1016;
 
-// The last error set by a failing file call on this thread (as the handheld's
-// GetLastError). Registry calls return their error instead.
+// The last error set by a failing file or library call on this thread (as the
+// handheld's GetLastError). Registry calls return their error instead.
 DWORD GetLastError();
 void SetLastError(DWORD error);
 

@@ -34,7 +34,8 @@ inline const WCHAR* MAKEINTRESOURCEW(WORD ordinal) {
 
 // Loads the library at a host path (UTF-16), or the system's own library
 // named by a bare device name such as "aygshell.dll" (uimetrics.h). Null when
-// it cannot be loaded or its DllMain refuses the attach.
+// it cannot be loaded (GetLastError: ERROR_MOD_NOT_FOUND) or its DllMain
+// refuses the attach.
 HMODULE LoadLibraryW(const WCHAR* hostPath);
 // An export by name (a UTF-16 C name) or by ordinal (MAKEINTRESOURCEW);
 // null when there is none.
