@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <thread>
 #include <vector>
@@ -119,14 +121,6 @@ bool Reap(ProcessObject* p, bool block) {
 }
 
 }  // namespace
-
-std::optional<std::filesystem::path> HostProgramOf(std::u16string_view application,
-                                                  std::u16string* extraArguments) {
-  const DeviceProgram* program = DeviceProgramOf(application);
-  if (!program) return std::nullopt;
-  if (extraArguments) *extraArguments = program->arguments;
-  return detail::HostProgramPath(program->hostName, program->buildPath);
-}
 
 BOOL CreateProcessW(const WCHAR* application, const WCHAR* commandLine, PROCESS_INFORMATION* info) {
   if (!application) return FALSE;

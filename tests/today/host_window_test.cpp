@@ -54,6 +54,13 @@ class HostWindowTest : public ::testing::Test {
     test::SetFakeLocalTime(nullptr);
   }
 
+  // The user closes the host: it saves its place on the way out.
+  void CloseHost() {
+    DestroyWindow(host_);
+    host_ = 0;
+    test::PumpEvents();
+  }
+
   void StartHost() {
     host_ = CreateTodayScreen();
     ASSERT_NE(host_, 0u);
@@ -209,9 +216,7 @@ TEST_F(HostWindowTest, AStoredPlaceOnAMonitorIsTakenAtStart) {
     EXPECT_EQ(at.y, c.expected.y);
     EXPECT_EQ(IsScreenAlwaysOnTop(), c.onTop);
     EXPECT_EQ(hosttest::HostMenuEntryChecked(kOnTopText, false), c.onTop);
-    DestroyWindow(host_);
-    host_ = 0;
-    test::PumpEvents();
+    CloseHost();
     // Closing keeps the place the window had, never the refused one.
     StoredPlace saved{};
     ASSERT_TRUE(ReadStoredPlace(saved));
@@ -238,9 +243,7 @@ TEST_F(HostWindowTest, StayOnTopTogglesFromTheMenuAndClosingSavesPlaceAndFlag) {
 
   // The user moves the window, then closes the host.
   ASSERT_TRUE(SetScreenWindowPlace({140, 90}));
-  DestroyWindow(host_);
-  host_ = 0;
-  test::PumpEvents();
+  CloseHost();
   StoredPlace saved{};
   ASSERT_TRUE(ReadStoredPlace(saved));
   EXPECT_EQ(saved.left, 140);
@@ -256,9 +259,7 @@ TEST_F(HostWindowTest, StayOnTopTogglesFromTheMenuAndClosingSavesPlaceAndFlag) {
   EXPECT_TRUE(hosttest::HostMenuEntryChecked(kOnTopText, true));
   EXPECT_FALSE(IsScreenAlwaysOnTop());
   EXPECT_FALSE(hosttest::HostMenuEntryChecked(kOnTopText, false));
-  DestroyWindow(host_);
-  host_ = 0;
-  test::PumpEvents();
+  CloseHost();
   ASSERT_TRUE(ReadStoredPlace(saved));
   EXPECT_EQ(saved.onTop, 0u);
 }

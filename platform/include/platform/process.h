@@ -16,10 +16,6 @@
 // cannot be started either.
 #pragma once
 
-#include <filesystem>
-#include <optional>
-#include <string>
-
 #include "platform/types.h"
 
 namespace plat {
@@ -47,9 +43,5 @@ DWORD WaitForSingleObject(HPROCESS process, DWORD timeoutMs);
 BOOL GetExitCodeProcess(HPROCESS process, DWORD* exitCode);
 // Forgets the handle; a process still running is left to run.
 BOOL CloseProcessHandle(HPROCESS process);
-
-// The host executable that stands for a device program, or nothing.
-std::optional<std::filesystem::path> HostProgramOf(std::u16string_view application,
-                                                  std::u16string* extraArguments);
 
 }  // namespace plat
