@@ -231,6 +231,9 @@ void DrawPersonalRow(const Painter& p) {
 
 void PaintTodayItem(TodayItemState& item, HDC target, const RECT& client, const SYSTEMTIME& now) {
   ++item.paintCount;
+  // The main font at the item's own size, before it is selected into the
+  // drawing context (a selected font cannot be deleted, so it would leak).
+  ApplyItemFontSize(item);
   const int w = client.right - client.left, h = client.bottom - client.top;
   HDC dc = CreateCompatibleDC(target);
   HBITMAP bitmap = CreateCompatibleBitmap(target, w, h);
@@ -250,7 +253,6 @@ void PaintTodayItem(TodayItemState& item, HDC target, const RECT& client, const 
                  reinterpret_cast<LPARAM>(&watermark));
   }
   SetBkMode(dc, TRANSPARENT);
-  ApplyItemFontSize(item);
   const Painter p{item, dc, now, ResolveColours(item), GetSystemMetrics(SM_CXSCREEN) > S(240)};
   const TodaySettings& s = item.settings;
 
